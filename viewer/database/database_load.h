@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "viewer/database/charts.h"
+#include "viewer/database/horses.h"
+#include "viewer/database/people.h"
+#include "viewer/database/race_key.h"
+
+namespace hoofline {
+
+// The four stores of one run.
+struct Database {
+  Charts charts;
+  Horses horses;
+  Jockeys jockeys;
+  Trainers trainers;
+
+  // Closes in the viewer's closing order: jockeys, trainers, horses, charts.
+  void CloseAll();
+};
+
+// What the start-up load computes. Rows of ChartDays and TrackPresence are sized to the data:
+// row 0 is unused (day 0, all tracks 0), rows 1..ChartDayCount hold the day stretches newest
+// first.
+struct StartupGlobals {
+  std::string DataRoot;
+  DayNumber Today = 0;
+  std::uint16_t CurrentYear = 0;
+  DayNumber FirstChartDay = 0;
+  DayNumber LastChartDay = 0;
+  std::string LastChartText;  // DayText of LastChartDay, 15 characters
+  std::vector<DayNumber> ChartDays;
+  std::uint32_t ChartDayCount = 0;
+  std::vector<std::array<std::uint8_t, 128>> TrackPresence;
+  std::int32_t CurrentHorse = 0;
+  std::uint16_t CurrentTrainer = 0;
+  std::uint16_t CurrentJockey = 0;
+};
+
+struct LoadOptions {
+  std::optional<std::string> dataRoot;  // default: UserProfile + "/QuillmoorData/Hoofline/Data/"
+  std::optional<DayNumber> today;       // default: the local date
+};
+
+// DataRoot for a given profile folder (kept whole, however long).
+std::string DefaultDataRoot(const std::string& userProfile);
+// The local date as a DayNumber (days since 30 December 1899 minus 26996).
+DayNumber LocalToday();
+// A calendar date as a DayNumber (for --today and tests); nullopt outside day 0..65535.
+std::optional<DayNumber> DayNumberFromDate(int year, int month, int day);
+
+// The start-up load: opens every store, computes the globals. Raises DatabaseError.
+void LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& options);
+
+}  // namespace hoofline

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "viewer/database/record_file.h"
+#include "viewer/database/records.h"
+
+namespace hoofline {
+
+// Decodes n 5-bit codes (n at most 32) from the bytes of `text`, cut to maxLength characters.
+// Code 0 blank, 1 ', 2 -, 3 ., 4 @, 5..30 A..Z, 31 the character of code 127.
+std::string UnpackName(const std::string& text, std::size_t maxLength, std::size_t n);
+std::string UnpackName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t maxLength,
+                       std::size_t n);
+
+// Module _Horses: HORSE.IDX (name-sorted horse records) and HORSE.MAP (horse number -> record).
+class Horses {
+ public:
+  void HorseOpen(const std::string& folder);
+  void HorseClose();
+  bool IsOpen() const;
+
+  std::int32_t MainCount() const { return mainCount_; }
+  std::int32_t AddedCount() const { return addedCount_; }
+  const RecordFile& IdxFile() const { return idx_; }
+  const RecordFile& MapFile() const { return map_; }
+
+  std::int32_t HorseMapRead(std::int64_t h) const;
+  HorseRecord HorseRead(std::int64_t n) const;
+  // Halving search by name; `buffer` receives every candidate. Found: the position (> 0).
+  // Not found: minus the last position looked at in the main run (0 or below).
+  std::int32_t HorseFind(const std::string& name, HorseRecord& buffer) const;
+  // The 16 packed name bytes of horse h (not decoded), or "" when it has no record; on success
+  // horse h's record is left in SharedRecord().
+  std::string HorseName(std::int64_t h);
+  const HorseRecord& SharedRecord() const { return shared_; }
+
+ private:
+  RecordFile idx_;
+  RecordFile map_;
+  std::string folder_;
+  std::int32_t mainCount_ = 0;
+  std::int32_t addedCount_ = 0;
+  HorseRecord shared_;
+};
+
+}  // namespace hoofline

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hoofline {
+
+// Day count, day 0 = Wednesday 28 November 1973.
+using DayNumber = std::uint16_t;
+
+// A race key as a number: the four stored bytes read big-endian, so that numeric order is the
+// files' byte order. High 16 bits: the DayNumber; low 16 bits: the RaceWord
+// (bits 15..9 the rotated 7-bit track field, 8..5 the race number, 4..0 the EntryIndex).
+using RaceKey = std::uint32_t;
+
+inline constexpr RaceKey kNoRace = 0xFFFFFFFFu;
+
+constexpr DayNumber KeyDay(RaceKey key) { return static_cast<DayNumber>(key >> 16); }
+constexpr std::uint16_t KeyRaceWord(RaceKey key) { return static_cast<std::uint16_t>(key & 0xFFFFu); }
+constexpr unsigned KeyEntryIndex(RaceKey key) { return key & 0x1Fu; }
+constexpr RaceKey MakeRaceKey(DayNumber day, std::uint16_t raceWord) {
+  return (static_cast<RaceKey>(day) << 16) | raceWord;
+}
+
+}  // namespace hoofline

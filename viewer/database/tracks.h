@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hoofline {
+
+// Module _TRACKS: the constant track table and the surface and condition words.
+std::string TrackCode(unsigned trackNumber);  // 3 characters, entry (number and 0x7F)
+std::string TrackName(unsigned trackNumber);  // 15 characters
+char SurfaceChar(std::uint8_t surfaceCondition);  // ' ', 'T', 'i', 't' or '*'
+std::string ConditionWord(unsigned turf, unsigned index);  // 4 characters
+
+}  // namespace hoofline

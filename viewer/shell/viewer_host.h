@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+namespace hoofline {
+
+class HardCopyPrinter;
+
+// Windows' virtual key codes, as the key table uses them.
+enum VirtualKey : int {
+  kKeyBackspace = 8,
+  kKeyTab = 9,
+  kKeyEnter = 13,
+  kKeyShift = 16,
+  kKeyEscape = 27,
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
+  kKeyEnd = 35,
+  kKeyHome = 36,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyF1 = 112,
+  kKeyF2 = 113,
+  kKeyF5 = 116,
+  kKeyF9 = 120,
+  kKeyF10 = 121,
+  kKeyF11 = 122,
+  kKeyF12 = 123,
+};
+
+// The modal side windows the core opens.
+enum class SideWindow {
+  HorsePicker,
+  TrainerPicker,
+  JockeyPicker,
+  Combos,
+  HorseHistory,
+  ChartBrowser,
+  ConditionBooks,
+  WebLinks,
+};
+
+// Modal results.
+inline constexpr int kModalChosen = 1;
+inline constexpr int kModalCancelled = 2;
+
+// What the viewer core asks of its face: the Qt main window, the CLI, or a test double.
+// Everything runs on one thread; the core never sees a widget.
+class ViewerHost {
+ public:
+  virtual ~ViewerHost() = default;
+
+  // Shows a side window modally over the core's logic object for it; returns its modal result.
+  virtual int ShowModal(SideWindow window) = 0;
+  // Posts a key press and release; it reaches whichever control has the focus when it is
+  // delivered, after the current handler has returned.
+  virtual void PostKey(int virtualKey) = 0;
+
+  virtual std::string NameText() const = 0;
+  virtual void SetNameText(const std::string& text) = 0;
+  // The name field loses the focus to GLASS (the view then runs NameEditExit) or gets it back
+  // (the view then runs NameEditEnter).
+  virtual void FocusGlass() = 0;
+  virtual void FocusNameEdit() = 0;
+  // The 6 x 42 caret is renewed.
+  virtual void RenewCaret() {}
+
+  // GLASS's model changed (lines appended or replaced, or colours): redraw it.
+  virtual void GlassChanged(bool replaced) = 0;
+
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void CloseMainWindow() = 0;
+  // Closes the main window after `milliseconds`, the viewer staying responsive meanwhile.
+  virtual void CloseMainWindowLater(int milliseconds) = 0;
+
+  virtual void ShowPrinterSetup() = 0;
+  // The printer for a hard copy, or nullptr when none can be had (the command then does
+  // nothing more).
+  virtual HardCopyPrinter* Printer() = 0;
+  // The PRINT label's colour while printing (teal) and after (money green).
+  virtual void SetPrintLabelBusy(bool /*busy*/) {}
+
+  // Hands a file or web address to the desktop's opener; never waits, never fails loudly.
+  virtual void OpenDocument(const std::string& fileOrAddress) = 0;
+};
+
+}  // namespace hoofline

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hoofline {
+
+class BookDirectory {};
+
+}  // namespace hoofline

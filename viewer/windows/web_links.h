@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hoofline {
+
+class WebLinks {};
+
+}  // namespace hoofline
