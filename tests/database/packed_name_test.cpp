@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "viewer/database/horses.h"
+
+namespace hoofline {
+namespace {
+
+std::string Bytes(std::initializer_list<std::uint8_t> b) {
+  return std::string(b.begin(), b.end());
+}
+
+TEST(UnpackName, Cases) {
+  struct Case {
+    std::string bytes;
+    std::size_t maxLength, n;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {Bytes({0x29, 0x8E, 0x00}), 31, 4, "ABC "},  // the missing fourth byte counts as code 0
+      {Bytes({0x29, 0x8E, 0x00}), 31, 3, "ABC"},
+      {Bytes({0x29, 0x8E, 0x00}), 2, 4, "AB"},  // cut to the maximum length
+      {"", 31, 5, "     "},
+      {std::string(16, '\xFF'), 31, 24, std::string(24, '\x7F')},
+      {std::string(16, '\0'), 31, 24, std::string(24, ' ')},
+      {std::string(30, '\0'), 255, 48, std::string(32, ' ')},  // at most 32 characters
+      {std::string(30, '\0'), 255, 40, std::string(32, ' ')},
+      // codes 1 2 3 4 (' - . @) then 30 (Z) and 31 (code 127): 00001 00010 00011 00100 11110 11111
+      {Bytes({0x08, 0x86, 0x4F, 0x7C}), 31, 6, "'-.@Z\x7F"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnpackName(c.bytes, c.maxLength, c.n), c.expected);
+}
+
+TEST(UnpackName, EveryCodeInEveryBitPosition) {
+  // Code c at output position k for every k < 8 (all bit offsets within a byte).
+  for (unsigned code = 0; code < 32; ++code) {
+    for (unsigned k = 0; k < 8; ++k) {
+      std::uint8_t bytes[8] = {};
+      const unsigned bit = 5 * k;
+      const unsigned pair = code << (11 - bit % 8);
+      bytes[bit / 8] |= static_cast<std::uint8_t>(pair >> 8);
+      bytes[bit / 8 + 1] |= static_cast<std::uint8_t>(pair & 0xFF);
+      const std::string name = UnpackName(bytes, sizeof bytes, 31, 9);
+      char expected = code == 0    ? ' '
+                      : code == 1  ? '\''
+                      : code == 2  ? '-'
+                      : code == 3  ? '.'
+                      : code == 4  ? '@'
+                      : code == 31 ? '\x7F'
+                                   : static_cast<char>('A' + code - 5);
+      ASSERT_EQ(name[k], expected) << "code " << code << " at " << k;
+      for (unsigned other = 0; other < 9; ++other) {
+        if (other == k) continue;
+        ASSERT_EQ(name[other], ' ') << "code " << code << " at " << k;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hoofline
