@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace hoofline {
+
+// Fixed-width texts and figure scales shared by the horse report and the race chart.
+
+// A running time in hundredths as m:ss.hh, 7 characters; a leading 0 minute shows as a blank
+// (" :22.45", "1:10.23"). Ten minutes or more put the character after '9' in the minutes.
+std::string RaceTimeText(std::uint16_t hundredths);
+
+// A figure byte (bias 120) as its value -120..120, or 255 when above 240 (no figure).
+int FigureByte(std::uint8_t b);
+
+// A base + horse figure sum on the three display scales.
+int Figure60(int x);   // (x + 80) / 4, limited to 0..60
+int Figure120(int x);  // 120 - ((x + 80) / 2 limited to 0..120)
+int Figure240(int x);  // 240 - (x + 80 limited to 0..240)
+
+// n in decimal, one-character texts with a "0" in front ("07", "42", "-3").
+std::string TwoDigitText(int n);
+// n in decimal right-aligned in 3 ("  7", "118"); longer numbers keep all digits.
+std::string ThreeWideText(int n);
+
+// n in decimal right-aligned in `width`; longer numbers keep all digits.
+std::string RightAligned(long long n, unsigned width);
+
+// The 4-character class text of a race class block (MSW, M40, H12, A2, S1, H, C16 ...).
+std::string RaceClassText(const std::array<std::uint8_t, 8>& block);
+
+// A distance in yards as furlongs, right-aligned with one decimal in 4 (" 6.0", "10.0").
+std::string FurlongText(std::uint16_t yards);
+
+// Copies text over `line` from 1-based `column`, cut at the line's end; the length stays.
+void PutText(std::string& line, int column, const std::string& text);
+
+}  // namespace hoofline
