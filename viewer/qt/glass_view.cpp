@@ -1,0 +1,136 @@
+#include "viewer/qt/glass_view.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/qt/font_mapping.h"
+
+namespace hoofline {
+namespace {
+
+// A small inner margin, as a text box keeps between its border and the text.
+constexpr int kMargin = 2;
+
+}  // namespace
+
+GlassView::GlassView(QWidget* parent) : QWidget(parent) {
+  setObjectName("GLASS");
+  setCursor(Qt::ForbiddenCursor);
+  // A click takes the focus (the name field's exit then runs), the Tab key never does.
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  SetFontPixelHeight(16);
+}
+
+void GlassView::SetLines(const QStringList& lines) {
+  lines_ = lines;
+  firstVisible_ = 0;
+  update();
+}
+
+void GlassView::AppendLines(const QStringList& lines) {
+  lines_ += lines;
+  ScrollTo(MaxFirstVisible());
+}
+
+QStringList GlassView::VisibleLines() const {
+  return lines_.mid(firstVisible_, VisibleRowCount());
+}
+
+int GlassView::VisibleRowCount() const {
+  return std::max(1, (height() - 2 * kMargin) / pixelHeight_);
+}
+
+void GlassView::SetColours(const QColor& background, const QColor& text) {
+  if (background == background_ && text == text_) return;
+  background_ = background;
+  text_ = text;
+  update();
+}
+
+void GlassView::SetFontPixelHeight(int pixels) {
+  pixelHeight_ = std::max(4, pixels);
+  font_ = MappedPixelFont("Terminal", pixelHeight_);
+  ScrollTo(firstVisible_);
+  update();
+}
+
+int GlassView::MaxFirstVisible() const {
+  return std::max(0, static_cast<int>(lines_.size()) - VisibleRowCount());
+}
+
+void GlassView::ScrollTo(int firstLine) {
+  firstVisible_ = std::clamp(firstLine, 0, MaxFirstVisible());
+  update();
+}
+
+void GlassView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  painter.setFont(font_);
+  painter.setPen(text_);
+
+  // Every character gets a cell of the same width: the font's own advance is stretched to it,
+  // so horizontal box lines meet their neighbours. Rows overlap by the font's leading, which
+  // makes vertical box lines meet as well.
+  const QFontMetricsF metrics(font_);
+  const double advance = std::max(1.0, metrics.horizontalAdvance(QChar('M')));
+  const double cellWidth = std::max(1, (width() - 2 * kMargin) / kColumns);
+  const double stretch = cellWidth / advance;
+  const double baselineOffset = (pixelHeight_ + metrics.ascent() - metrics.descent()) / 2.0;
+
+  const int rows = VisibleRowCount() + 1;  // a partial row at the bottom
+  for (int r = 0; r < rows; ++r) {
+    const int index = firstVisible_ + r;
+    if (index >= lines_.size()) break;
+    const QString& line = lines_.at(index);
+    const double baseline = kMargin + r * pixelHeight_ + baselineOffset;
+    // Runs of characters the font has are drawn whole; a character that another font must
+    // supply (its advance may differ) is drawn alone in its own cell, so no column shifts.
+    int runStart = 0;
+    auto drawRun = [&](int from, int to) {
+      if (to <= from) return;
+      painter.save();
+      painter.translate(kMargin + from * cellWidth, baseline);
+      painter.scale(stretch, 1.0);
+      painter.drawText(QPointF(0, 0), line.mid(from, to - from));
+      painter.restore();
+    };
+    for (int c = 0; c < line.size(); ++c) {
+      const QChar ch = line.at(c);
+      if (ch.isSurrogate() || metrics.inFont(ch)) continue;
+      drawRun(runStart, c);
+      const double glyphWidth = metrics.horizontalAdvance(ch);
+      painter.drawText(QPointF(kMargin + c * cellWidth + (cellWidth - glyphWidth) / 2, baseline),
+                       QString(ch));
+      runStart = c + 1;
+    }
+    drawRun(runStart, static_cast<int>(line.size()));
+  }
+}
+
+void GlassView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit mousePressed();
+}
+
+void GlassView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  emit mouseReleased();
+}
+
+void GlassView::wheelEvent(QWheelEvent* event) {
+  const int steps = event->angleDelta().y() / 40;  // three lines a notch
+  if (steps != 0) ScrollTo(firstVisible_ - steps);
+  event->accept();
+}
+
+void GlassView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ScrollTo(firstVisible_);
+}
+
+}  // namespace hoofline

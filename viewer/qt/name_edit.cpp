@@ -1,0 +1,125 @@
+#include "viewer/qt/name_edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/virtual_keys.h"
+
+namespace hoofline {
+namespace {
+
+// Hides the line edit's own thin cursor; the field draws its 6 x 42 caret itself.
+class NoTextCursorStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TextCursorWidth) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+bool IsWindowSwitch(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
+  setObjectName("NameEdit");
+  setFrame(false);
+  setFont(MappedPixelFont("Consolas", 32));
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  // Typing and pasting obey one rule: upper case letters and "@-. '", at most 24 of them. (A
+  // name put into the field by the viewer itself is not cut.)
+  setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[@A-Z\\-. ']{0,24}")), this));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, Qt::black);
+  colours.setColor(QPalette::Text, QColor(0, 255, 255));
+  colours.setColor(QPalette::Highlight, QColor(0, 255, 255));
+  colours.setColor(QPalette::HighlightedText, Qt::black);
+  setPalette(colours);
+  auto* style = new NoTextCursorStyle;
+  style->setParent(this);
+  setStyle(style);
+}
+
+void NameEdit::RenewCaret() {
+  caretShown_ = true;
+  update();
+}
+
+bool NameEdit::event(QEvent* event) {
+  // Tab is a key for the field's handler (it shows a message), not a focus move.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
+void NameEdit::keyPressEvent(QKeyEvent* event) {
+  RenewCaret();
+  const int virtualKey = VirtualKeyFromQtKey(event->key());
+  if (onKeyDown && virtualKey != 0) {
+    onKeyDown(virtualKey);
+  }
+  const QString text = event->text();
+  const bool typesCharacter = !text.isEmpty() && text.at(0).unicode() != 0x7F;
+  if (!typesCharacter) {
+    // Keys that type nothing (arrows, Home, F-keys) still do the field's own editing.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+      QLineEdit::keyPressEvent(event);
+    }
+    return;
+  }
+  const int typed = text.at(0).unicode();
+  const int passed = onKeyPress ? onKeyPress(typed) : typed;
+  if (passed == 0) return;  // dropped
+  if (passed < 32) {
+    // Control characters (Backspace, the clipboard keys) do their usual editing; Enter, Esc
+    // and Tab are answered by the handler alone.
+    if (passed != '\r' && passed != 27 && passed != '\t') QLineEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), QString(QChar(passed)));
+  QLineEdit::keyPressEvent(&replaced);
+}
+
+void NameEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (IsWindowSwitch(event->reason())) return;
+  if (onEnter) onEnter();
+}
+
+void NameEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (IsWindowSwitch(event->reason())) return;
+  if (onExit) onExit();
+}
+
+void NameEdit::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  RenewCaret();
+}
+
+void NameEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!caretShown_ || !hasFocus()) return;
+  QPainter painter(this);
+  const QRect cursor = cursorRect();
+  const int top = std::max(0, (height() - kCaretHeight) / 2);
+  painter.fillRect(QRect(cursor.center().x() - 1, top, kCaretWidth, kCaretHeight),
+                   palette().color(QPalette::Text));
+}
+
+}  // namespace hoofline

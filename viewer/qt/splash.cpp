@@ -1,0 +1,23 @@
+#include "viewer/qt/splash.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace hoofline {
+
+Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint) {
+  setObjectName("Splash");
+  setFixedSize(384, 262);
+}
+
+void Splash::ShowNow(const QString& caption) {
+  setWindowTitle(caption);
+  if (QScreen* screen = QApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  show();
+  repaint();
+}
+
+}  // namespace hoofline
