@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "viewer/database/database_load.h"
+#include "viewer/reports/report_state.h"
+#include "viewer/reports/screen_lines.h"
+
+namespace hoofline {
+
+// What the horse report reads and moves. The two callbacks are the side windows it may need:
+// the horse picker (given the nearest HORSE.IDX position as HorseFind returned it; it returns
+// the modal result, 1 = chosen with chosenRowText set, 2 = cancelled, anything else = go on
+// with an empty name) and the history list's move-to-top. An empty openHorsePicker counts as
+// cancelled; an empty recordHistoryName is skipped.
+struct HorseReportContext {
+  Database& db;
+  StartupGlobals& globals;
+  ScreenLines& screen;
+  ReportState& report;
+  NavigationState& nav;
+  std::uint8_t figureView = 0;
+  std::function<int(std::int32_t nearest, std::string& chosenRowText)> openHorsePicker;
+  std::function<void(const std::string&)> recordHistoryName;
+};
+
+// The past-performance screen of the horse `name` (or of ChosenHorseName when NameFromCombos
+// is set): rows 1..25 of the screen, RaceKeys/RaceEntries/RaceCount for the arrow keys, the
+// current horse, trainer and jockey and ReportTitle. Store errors (DatabaseError) pass through.
+void HorseReport(HorseReportContext& ctx, const std::string& name);
+
+}  // namespace hoofline
