@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/database/keyed_search.h"
 #include "viewer/database/race_key.h"
 #include "viewer/database/record_file.h"
 #include "viewer/database/records.h"
@@ -32,13 +33,29 @@ class Charts {
   // number, and the record is in `buffer`. 0 or below: no such race; `buffer` untouched.
   std::int32_t ChartFind(RaceKey key, ChartRecord& buffer);
 
+  const std::string& Folder() const { return folder_; }
+  // Lists the CHART.MAP positions every later search looks at (nullptr: no listing).
+  void SetSearchTrace(SearchTrace* trace) { trace_ = trace; }
+
+  static constexpr std::int64_t kSearchStart = 0x80000;
+  static constexpr std::size_t kCacheEntries = 4096;  // every 128th record below 0x80000
+  static constexpr std::uint32_t kRecordLimit = 0x400000;
+
  private:
+  const std::uint8_t* MapCandidate(std::int64_t p);
+
   RecordFile map_;
   RecordFile idx_;
   std::string folder_;
   std::int32_t mainCount_ = 0;
   std::int32_t addedCount_ = 0;
-  std::vector<std::array<std::uint8_t, 8>> cache_;  // ChartCache: every 128th CHART.MAP record
+  bool open_ = false;
+  // ChartCache: entry i holds CHART.MAP record 128 x i once read. A separate filled flag, since a
+  // real record may begin with a zero byte.
+  std::vector<std::array<std::uint8_t, 8>> cache_ =
+      std::vector<std::array<std::uint8_t, 8>>(kCacheEntries);
+  std::vector<bool> cacheFilled_ = std::vector<bool>(kCacheEntries, false);
+  SearchTrace* trace_ = nullptr;
 };
 
 }  // namespace hoofline

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "viewer/database/keyed_search.h"
 #include "viewer/database/record_file.h"
 #include "viewer/database/records.h"
 
@@ -36,6 +37,13 @@ class Horses {
   std::string HorseName(std::int64_t h);
   const HorseRecord& SharedRecord() const { return shared_; }
 
+  const std::string& Folder() const { return folder_; }
+  // Lists the HORSE.IDX positions every later search reads (nullptr: no listing).
+  void SetSearchTrace(SearchTrace* trace) { trace_ = trace; }
+
+  static constexpr std::int64_t kSearchStart = 0x40000;
+  static constexpr std::int64_t kHorseLimit = 0x80000;  // horse numbers stay below this
+
  private:
   RecordFile idx_;
   RecordFile map_;
@@ -43,6 +51,8 @@ class Horses {
   std::int32_t mainCount_ = 0;
   std::int32_t addedCount_ = 0;
   HorseRecord shared_;
+  bool open_ = false;
+  SearchTrace* trace_ = nullptr;
 };
 
 }  // namespace hoofline

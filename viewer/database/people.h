@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "viewer/database/keyed_search.h"
 #include "viewer/database/record_file.h"
 #include "viewer/database/records.h"
 
@@ -33,13 +35,22 @@ class PersonStore {
   const PersonStoreKind& Kind() const { return kind_; }
   const RecordFile& IdxFile() const { return idx_; }
 
-  std::uint16_t MapRead(std::uint32_t number) const;                // record `number` of the MAP
-  void Read(std::uint32_t n, PersonRecord& person) const;          // n = 0: person untouched
-  std::uint16_t Find(const std::string& name);                     // bit 15: a neighbour matches
-  std::string Name(std::uint32_t number);                          // 48 chars, or 48 x code 127
-  std::uint32_t ListMapRead(std::uint32_t number) const;           // ListStart
-  std::uint32_t ListIdxRead(std::uint32_t n) const;                // ListCount or a Horse
+  std::uint16_t MapRead(std::uint32_t number) const;       // record `number` of the MAP
+  void Read(std::uint32_t n, PersonRecord& person) const;  // n = 0: person untouched
+  std::uint16_t Find(const std::string& name);             // bit 15: a neighbour matches
+  std::string Name(std::uint32_t number);                  // 48 chars, or 48 x code 127
+  std::uint32_t ListMapRead(std::uint32_t number) const;   // ListStart
+  std::uint32_t ListIdxRead(std::uint32_t n) const;        // ListCount or a Horse
   const PersonRecord& SharedPerson() const { return shared_; }
+  // The horse list of person `number`: ListIdxRead (S + 1) .. (S + N), S the low 16 bits of
+  // ListMapRead (number) and N = ListIdxRead (S); the whole list is checked against the file.
+  std::vector<std::uint32_t> HorseList(std::uint32_t number) const;
+
+  const std::string& Folder() const { return folder_; }
+  // Lists the IDX positions every later search reads for its probes (nullptr: no listing).
+  void SetSearchTrace(SearchTrace* trace) { trace_ = trace; }
+
+  static constexpr std::uint16_t kAmbiguous = 0x8000;
 
  private:
   PersonStoreKind kind_;
@@ -48,6 +59,8 @@ class PersonStore {
   std::uint16_t mainCount_ = 0;
   std::uint16_t addedCount_ = 0;
   PersonRecord shared_;
+  bool open_ = false;
+  SearchTrace* trace_ = nullptr;
 };
 
 extern const PersonStoreKind kJockeyKind;

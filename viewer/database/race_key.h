@@ -14,9 +14,15 @@ using RaceKey = std::uint32_t;
 
 inline constexpr RaceKey kNoRace = 0xFFFFFFFFu;
 
-constexpr DayNumber KeyDay(RaceKey key) { return static_cast<DayNumber>(key >> 16); }
-constexpr std::uint16_t KeyRaceWord(RaceKey key) { return static_cast<std::uint16_t>(key & 0xFFFFu); }
-constexpr unsigned KeyEntryIndex(RaceKey key) { return key & 0x1Fu; }
+constexpr DayNumber KeyDay(RaceKey key) {
+  return static_cast<DayNumber>(key >> 16);
+}
+constexpr std::uint16_t KeyRaceWord(RaceKey key) {
+  return static_cast<std::uint16_t>(key & 0xFFFFu);
+}
+constexpr unsigned KeyEntryIndex(RaceKey key) {
+  return key & 0x1Fu;
+}
 constexpr RaceKey MakeRaceKey(DayNumber day, std::uint16_t raceWord) {
   return (static_cast<RaceKey>(day) << 16) | raceWord;
 }

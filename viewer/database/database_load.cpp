@@ -1,0 +1,133 @@
+#include "viewer/database/database_load.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "common/environs.h"
+#include "viewer/database/byte_order.h"
+#include "viewer/database/utilities.h"
+
+namespace hoofline {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+// Day 0 of the database; the platform's day count (days since 30 December 1899) minus 26996.
+constexpr sys_days kDayZero =
+    sys_days{std::chrono::year{1973} / std::chrono::November / std::chrono::day{28}};
+
+// Walks CHART.MAP from its last searched record back to record 1 straight over the mapped bytes:
+// one bounds check for the whole walk, no call per record. Because each run is sorted and the
+// walk goes backwards, the days come out newest first, the added run's before the main run's.
+void WalkChartDays(const Charts& charts, StartupGlobals& globals) {
+  const std::int64_t main = std::max<std::int64_t>(charts.MainCount(), 0);
+  const std::int64_t added = std::max<std::int64_t>(charts.AddedCount(), 0);
+  const auto total = static_cast<std::uint64_t>(main + added);
+
+  globals.ChartDays.assign(1, 0);  // row 0 is never used
+  globals.TrackPresence.assign(1, {});
+  globals.ChartDayCount = 0;
+  if (total == 0) return;
+
+  const std::uint8_t* first = charts.MapFile().Records(1, total);
+  bool haveDay = false;  // the first record always opens a row, even on day 0
+  DayNumber previous = 0;
+  std::array<std::uint8_t, 128>* row = nullptr;
+  for (std::uint64_t i = total; i-- > 0;) {
+    const std::uint8_t* record = first + 8 * i;
+    const DayNumber day = LoadBE16(record);
+    if (!haveDay || day != previous) {
+      globals.ChartDays.push_back(day);
+      globals.TrackPresence.emplace_back();
+      row = &globals.TrackPresence.back();
+      row->fill(0);
+      previous = day;
+      haveDay = true;
+    }
+    (*row)[TrackFromField(static_cast<std::uint8_t>(record[2] >> 1))] = 1;
+  }
+  globals.ChartDayCount = static_cast<std::uint32_t>(globals.ChartDays.size() - 1);
+}
+
+// The middle record of a searched index, (MainCount + AddedCount) div 2 + 1.
+std::int64_t MiddleRecord(std::int64_t mainCount, std::int64_t addedCount) {
+  return (mainCount + addedCount) / 2 + 1;
+}
+
+}  // namespace
+
+void Database::CloseAll() {
+  jockeys.JockeyClose();
+  trainers.TrainerClose();
+  horses.HorseClose();
+  charts.ChartClose();
+}
+
+std::string DefaultDataRoot(const std::string& userProfile) {
+  return userProfile + "/QuillmoorData/Hoofline/Data/";
+}
+
+DayNumber LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const sys_days date{std::chrono::year{local.tm_year + 1900} /
+                      std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+                      std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+  // Taken as an unsigned 16-bit value, as the day count minus 26996 is.
+  return static_cast<DayNumber>((date - kDayZero).count());
+}
+
+std::optional<DayNumber> DayNumberFromDate(int year, int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  const year_month_day date{std::chrono::year{year},
+                            std::chrono::month{static_cast<unsigned>(month)},
+                            std::chrono::day{static_cast<unsigned>(day)}};
+  if (!date.ok()) return std::nullopt;
+  const auto n = (sys_days{date} - kDayZero).count();
+  if (n < 0 || n > 0xFFFF) return std::nullopt;
+  return static_cast<DayNumber>(n);
+}
+
+void LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& options) {
+  // Kept whole: a long profile path must still lead to the files.
+  globals.DataRoot = options.dataRoot ? *options.dataRoot : DefaultDataRoot(UserProfile());
+  globals.Today = options.today ? *options.today : LocalToday();
+  globals.CurrentYear = static_cast<std::uint16_t>(DecodeDay(globals.Today).year);
+
+  Charts& charts = db.charts;
+  charts.ChartOpen(globals.DataRoot);
+  // Counts of 0 or below mean an empty run, as in the searches.
+  const std::int64_t main = std::max<std::int64_t>(charts.MainCount(), 0);
+  const std::int64_t added = std::max<std::int64_t>(charts.AddedCount(), 0);
+  globals.FirstChartDay = KeyDay(charts.ChartMapRead(1).Key);
+  globals.LastChartDay = KeyDay(charts.ChartMapRead(main).Key);
+  const DayNumber lastAdded = KeyDay(charts.ChartMapRead(main + added).Key);
+  if (lastAdded > globals.LastChartDay) globals.LastChartDay = lastAdded;
+  globals.LastChartText = DayText(globals.LastChartDay).substr(0, 15);
+  WalkChartDays(charts, globals);
+
+  db.horses.HorseOpen(globals.DataRoot);
+  globals.CurrentHorse =
+      db.horses.HorseRead(MiddleRecord(db.horses.MainCount(), db.horses.AddedCount())).Horse();
+
+  PersonRecord person;
+  db.trainers.TrainerOpen(globals.DataRoot);
+  db.trainers.TrainerRead(
+      static_cast<std::uint32_t>(MiddleRecord(db.trainers.MainCount(), db.trainers.AddedCount())),
+      person);
+  globals.CurrentTrainer = person.Number & 0x7FFF;
+
+  person = PersonRecord{};
+  db.jockeys.JockeyOpen(globals.DataRoot);
+  db.jockeys.JockeyRead(
+      static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
+      person);
+  globals.CurrentJockey = person.Number & 0x3FFF;
+}
+
+}  // namespace hoofline

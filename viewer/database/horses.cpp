@@ -1,0 +1,86 @@
+#include "viewer/database/horses.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "viewer/database/byte_order.h"
+#include "viewer/database/utilities.h"
+
+namespace hoofline {
+
+void Horses::HorseOpen(const std::string& folder) {
+  HorseClose();
+  folder_ = folder;
+  idx_.Open(folder, "HORSE.IDX", 32);
+  map_.Open(folder, "HORSE.MAP", 4);
+  map_.Header();
+  const std::uint8_t* header = idx_.Header();
+  mainCount_ = static_cast<std::int32_t>(LoadLE32(header));
+  addedCount_ = static_cast<std::int32_t>(LoadLE32(header + 4));
+  open_ = true;
+}
+
+void Horses::HorseClose() {
+  open_ = false;
+  map_.Close();
+  idx_.Close();
+}
+
+bool Horses::IsOpen() const {
+  return open_;
+}
+
+std::int32_t Horses::HorseMapRead(std::int64_t h) const {
+  return static_cast<std::int32_t>(LoadLE32(map_.Record(h)));
+}
+
+HorseRecord Horses::HorseRead(std::int64_t n) const {
+  const std::uint8_t* record = idx_.Record(n);
+  HorseRecord horse;
+  std::copy(record, record + horse.bytes.size(), horse.bytes.begin());
+  return horse;
+}
+
+std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) const {
+  const std::string target = UpperText(name);
+  // A candidate has at most 24 characters, so a longer target never matches.
+  const std::size_t length = std::min<std::size_t>(target.size(), 24);
+
+  std::int32_t result = 0;
+  bool inMainRun = true;
+  auto compare = [&](std::int64_t p, Probe probe) -> int {
+    if (probe == Probe::Inside) {
+      if (trace_ != nullptr) trace_->positions.push_back(p);
+      buffer = HorseRead(p);
+    } else {
+      std::fill(buffer.bytes.begin(), buffer.bytes.begin() + 16,
+                probe == Probe::Below ? std::uint8_t{0x00} : std::uint8_t{0xFF});
+    }
+    const std::string candidate = UnpackName(buffer.bytes.data(), 16, length, 24);
+    return candidate.compare(target);
+  };
+  // The pickers centre on where a failed main-run pass ended.
+  auto moved = [&](std::int64_t p) {
+    if (inMainRun) result = static_cast<std::int32_t>(-p);
+  };
+
+  const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
+  const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
+  std::optional<std::int64_t> found =
+      HalvingSearch(kSearchStart, SearchRun{1, main}, compare, moved);
+  if (!found) {
+    inMainRun = false;
+    found = HalvingSearch(kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
+  }
+  if (found) result = static_cast<std::int32_t>(*found);
+  return result;
+}
+
+std::string Horses::HorseName(std::int64_t h) {
+  const std::int32_t v = HorseMapRead(h);
+  if (v <= 0 || h >= kHorseLimit) return {};
+  shared_ = HorseRead(v);
+  return std::string(reinterpret_cast<const char*>(shared_.bytes.data()), 16);
+}
+
+}  // namespace hoofline

@@ -1,0 +1,133 @@
+#include "viewer/database/people.h"
+
+#include <optional>
+
+#include "viewer/database/byte_order.h"
+#include "viewer/database/horses.h"
+#include "viewer/database/utilities.h"
+
+namespace hoofline {
+
+const PersonStoreKind kJockeyKind{"jockey.IDX", "jockey.MAP", "Jock.MAP",
+                                  "Jock.IDX",   0x3FFF,       0x2000};
+const PersonStoreKind kTrainerKind{"trainer.IDX", "trainer.MAP", "Barn.MAP",
+                                   "Barn.IDX",    0x7FFF,        0x4000};
+
+namespace {
+constexpr std::size_t kNameChars = 48;
+constexpr std::size_t kSearchedChars = 16;
+const std::string kNoName(kNameChars, '\x7F');
+}  // namespace
+
+void PersonStore::Open(const std::string& folder) {
+  Close();
+  folder_ = folder;
+  idx_.Open(folder, kind_.idxName, 32);
+  map_.Open(folder, kind_.mapName, 2);
+  map_.Header();
+  const std::uint8_t* header = idx_.Header();
+  mainCount_ = LoadLE16(header);
+  addedCount_ = LoadLE16(header + 2);
+  listIdx_.Open(folder, kind_.listIdxName, 4);
+  listMap_.Open(folder, kind_.listMapName, 4);
+  open_ = true;
+}
+
+void PersonStore::Close() {
+  open_ = false;
+  map_.Close();
+  idx_.Close();
+  listMap_.Close();
+  listIdx_.Close();
+}
+
+bool PersonStore::IsOpen() const {
+  return open_;
+}
+
+std::uint16_t PersonStore::MapRead(std::uint32_t number) const {
+  return LoadLE16(map_.Record(number));
+}
+
+void PersonStore::Read(std::uint32_t n, PersonRecord& person) const {
+  const std::uint8_t* record = idx_.Record(n);
+  if (n == 0) return;
+  // Only 32 of the field's 48 characters are decoded; the rest are blanks.
+  person.Name = UnpackName(record, 30, kNameChars, kNameChars);
+  person.Name.resize(kNameChars, ' ');
+  person.Number = LoadLE16(record + 30);
+}
+
+std::uint16_t PersonStore::Find(const std::string& name) {
+  if (name.empty()) return 0;
+  const std::string target = UpperText(name.substr(0, kSearchedChars));
+  const std::size_t length = target.size();
+  auto matches = [&] { return shared_.Name.compare(0, length, target) == 0; };
+
+  std::int64_t runStart = kind_.startValue;
+  auto compare = [&](std::int64_t p, Probe probe) -> int {
+    if (probe == Probe::Inside) {
+      if (trace_ != nullptr) trace_->positions.push_back(p);
+      Read(static_cast<std::uint32_t>(p), shared_);
+    } else {
+      shared_.Name.replace(0, kSearchedChars, kSearchedChars, probe == Probe::Below ? ' ' : '\x7F');
+    }
+    return shared_.Name.compare(0, length, target);
+  };
+  auto moved = [](std::int64_t) {};
+
+  // Counts summed in 32 bits: a 16-bit sum could wrap the added run onto record 0.
+  const SearchRun mainRun{1, mainCount_};
+  const SearchRun addedRun{std::int64_t{mainCount_} + 1,
+                           std::int64_t{mainCount_} + std::int64_t{addedCount_}};
+  std::optional<std::int64_t> found = HalvingSearch(kind_.startValue, mainRun, compare, moved);
+  runStart = RunStartValue(kind_.startValue, mainRun);
+  if (!found) {
+    found = HalvingSearch(kind_.startValue, addedRun, compare, moved);
+    runStart = RunStartValue(kind_.startValue, addedRun);
+  }
+  if (!found) return 0;
+
+  const std::int64_t p = *found;
+  auto result = static_cast<std::uint16_t>(p);
+  // Ambiguity looks at the neighbours in record order only, across run ends but never past the
+  // end of the file; the successor is checked up to the run's last reachable position.
+  if (p > 1) {
+    Read(static_cast<std::uint32_t>(p - 1), shared_);
+    if (matches()) result |= kAmbiguous;
+  }
+  if (p < 2 * runStart - 1 && static_cast<std::uint64_t>(p + 1) < idx_.RecordCount()) {
+    Read(static_cast<std::uint32_t>(p + 1), shared_);
+    if (matches()) result |= kAmbiguous;
+  }
+  Read(static_cast<std::uint32_t>(p), shared_);
+  return result;
+}
+
+std::string PersonStore::Name(std::uint32_t number) {
+  const std::uint32_t j = number & kind_.numberMask;
+  if (j == 0) return kNoName;
+  const std::uint16_t v = MapRead(j);
+  if (v == 0) return kNoName;
+  Read(v, shared_);
+  return shared_.Name;
+}
+
+std::uint32_t PersonStore::ListMapRead(std::uint32_t number) const {
+  return LoadLE32(listMap_.Record(number));
+}
+
+std::uint32_t PersonStore::ListIdxRead(std::uint32_t n) const {
+  return LoadLE32(listIdx_.Record(n));
+}
+
+std::vector<std::uint32_t> PersonStore::HorseList(std::uint32_t number) const {
+  const std::uint32_t start = ListMapRead(number) & 0xFFFFu;
+  const std::uint32_t count = ListIdxRead(start);
+  const std::uint8_t* first = listIdx_.Records(std::int64_t{start} + 1, count);
+  std::vector<std::uint32_t> horses(count);
+  for (std::uint32_t i = 0; i < count; ++i) horses[i] = LoadLE32(first + 4 * i);
+  return horses;
+}
+
+}  // namespace hoofline
