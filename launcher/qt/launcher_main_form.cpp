@@ -1,0 +1,55 @@
+#include "launcher/qt/launcher_main_form.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "launcher/launcher_core.h"
+
+namespace hoofline::launcher {
+
+TMainForm::TMainForm(LauncherCore& core, const std::string& ownPath, QWidget* parent)
+    : QWidget(parent), core_(core), timer1_(new QTimer(this)) {
+  setObjectName("TMainForm");
+  setFixedSize(336, 278);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - rect().center());
+  }
+
+  timer1_->setObjectName("Timer1");
+  timer1_->setInterval(kTimer1IntervalMilliseconds);
+  // Precise: the second tick decides when the single-instance lock becomes free again.
+  timer1_->setTimerType(Qt::PreciseTimer);
+  connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  timer1_->start();
+
+  const std::string error = core_.FormCreate(ownPath);
+  setWindowTitle(QString::fromStdString(core_.Caption()));
+  if (!error.empty()) ShowError(error);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::Timer1Timer() {
+  const LauncherCore::Tick tick = core_.Timer1Timer();
+  if (!tick.error.empty()) ShowError(tick.error);
+  if (tick.end) {
+    timer1_->stop();
+    emit ended();
+  }
+}
+
+void TMainForm::ShowError(const std::string& text) {
+  std::fprintf(stderr, "Hoofline16: %s\n", text.c_str());
+  errorBox_ = std::make_unique<QMessageBox>(QMessageBox::Critical,
+                                            QGuiApplication::applicationDisplayName(),
+                                            QString::fromStdString(text), QMessageBox::Ok);
+  errorBox_->setObjectName("launcherErrorBox");
+  errorBox_->setWindowModality(Qt::NonModal);
+  errorBox_->show();
+}
+
+}  // namespace hoofline::launcher

@@ -1,0 +1,50 @@
+#include "launcher/qt/launcher_program.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "common/environs.h"
+#include "common/wow64.h"
+#include "launcher/launcher_core.h"
+#include "launcher/launcher_system.h"
+#include "launcher/qt/launcher_main_form.h"
+#include "launcher/qt/launcher_splash.h"
+#include "platform/own_program_path.h"
+#include "platform/qt/message_box.h"
+#include "platform/single_instance_lock.h"
+
+namespace hoofline::launcher {
+
+int RunLauncher(const char* argv0) {
+  // Made absolute now, before the data folder becomes the current folder.
+  const std::string ownPath = OwnProgramPath(argv0);
+
+  SingleInstanceLock lock =
+      SingleInstanceLock::Acquire(kLauncherLockName, kLauncherLockWaitMilliseconds);
+  if (lock.state() == SingleInstanceLock::State::HeldByOther) {
+    // Also on standard error, where a launcher started from a terminal or a script is read.
+    std::fprintf(stderr, "%s\n", kLauncherOneInstanceMessage);
+    ShowMessageBox(nullptr, QString::fromLatin1(kLauncherOneInstanceMessage));
+    return 0;
+  }
+  // A lock file that cannot be opened at all does not keep the user from working.
+
+  TSplash splash;
+  splash.show();
+  splash.repaint();
+
+  SystemLauncherSystem system;
+  LauncherCore core(system, UserProfile(), IsWow64());
+  TMainForm mainForm(core, ownPath);
+  QObject::connect(&mainForm, &TMainForm::ended, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+
+  splash.close();
+  mainForm.show();
+  const int status = QApplication::exec();
+  // Free for the next launcher at once, not only when the process is gone.
+  lock.Release();
+  return status;
+}
+
+}  // namespace hoofline::launcher
