@@ -1,7 +1,61 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace hoofline {
 
-class WebLinks {};
+// The web-link window (TWebLinkForm) without its widgets: three fixed lines, their web
+// addresses and the selected line, which is kept from one opening to the next (none at first).
+//
+// The addresses are settings: compiled-in defaults, each replaceable by a key of the file
+// weblinks.ini in the resources folder:
+//
+//   [WebLinks]
+//   UpdatePage = https://quillmoor.example/index.htm
+//   EquibaseHorsemen = https://www.equibase.com/static/horsemen/horsemenarea.html
+//   DailyRacingForm = https://www.drf.com/
+//
+// Keys are matched without regard to letter case; lines starting with ";" or "#" are comments.
+// A value is used only when it is a plain http or https address (it is handed to the desktop's
+// opener); anything else keeps the default.
+class WebLinks {
+ public:
+  static constexpr int kLineCount = 3;
+  static constexpr int kUpdateLine = 0;  // choosing it also ends the viewer
+  static constexpr int kStayOpen = 0;
+  static const std::array<std::string, kLineCount> kLines;
+  static const std::array<std::string, kLineCount> kDefaultAddresses;
+  static const std::array<std::string, kLineCount> kSettingKeys;
+  static const std::string kSettingsFileName;  // "weblinks.ini"
+
+  WebLinks() : addresses_(kDefaultAddresses) {}
+
+  // The defaults, then the overrides of resourcesFolder/weblinks.ini when it can be read.
+  void LoadSettings(const std::string& resourcesFolder);
+  // The defaults with the overrides of one INI text.
+  static std::array<std::string, kLineCount> ParseSettings(const std::string& iniText);
+  // An http:// or https:// address with a host and no blanks, control or non-ASCII bytes.
+  static bool IsWebAddress(const std::string& text);
+
+  const std::array<std::string, kLineCount>& Addresses() const { return addresses_; }
+  const std::string& Address(int line) const { return addresses_.at(line); }
+
+  int Selected() const { return selected_; }
+  void Select(int line);
+
+  // Esc -> kModalCancelled, Enter -> kModalChosen.
+  int KeyPress(int character);
+  // The navigation keys move the selection as a list box does.
+  void KeyDown(int virtualKey);
+  // Any mouse button: the line under the pointer is selected, then kModalChosen.
+  int MouseDown(int line);
+  // The list lost the focus: kModalCancelled.
+  int FocusLost() const;
+
+ private:
+  std::array<std::string, kLineCount> addresses_;
+  int selected_ = -1;
+};
 
 }  // namespace hoofline

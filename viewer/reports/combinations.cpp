@@ -1,0 +1,128 @@
+#include "viewer/reports/combinations.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "viewer/database/database_load.h"
+#include "viewer/database/horses.h"
+#include "viewer/database/people.h"
+#include "viewer/database/tracks.h"
+#include "viewer/database/utilities.h"
+#include "viewer/reports/report_helpers.h"
+
+namespace hoofline {
+
+namespace {
+
+constexpr std::size_t kNameColumns = 20;
+constexpr std::size_t kPartnerColumns = 16;
+constexpr char kUnknownChar = '\x7f';
+
+}  // namespace
+
+void ComboTables::Clear() {
+  ComboText.assign(1, std::string());
+  ComboRace.assign(1, 0);
+  ComboHuman.assign(1, 0);
+  ComboHorse.assign(1, 0);
+}
+
+void ComboTables::Add(const std::string& text, RaceKey race, std::uint16_t human,
+                      std::int32_t horse) {
+  ComboText.push_back(text);
+  ComboRace.push_back(race);
+  ComboHuman.push_back(human);
+  ComboHorse.push_back(horse);
+}
+
+void ComboTables::Exchange(int i, int j) {
+  std::swap(ComboText[i], ComboText[j]);
+  std::swap(ComboRace[i], ComboRace[j]);
+  std::swap(ComboHuman[i], ComboHuman[j]);
+  std::swap(ComboHorse[i], ComboHorse[j]);
+}
+
+ComboCaptions CombinationCaptions(ComboKind kind, const std::string& personName) {
+  ComboCaptions c;
+  const bool trainer = kind == ComboKind::Trainer;
+  c.Caption = (trainer ? "Trainer =  " : "Jockey =  ") + personName;
+  c.HumanLabel = trainer ? "Trainer Combos" : "Jockey Combos";
+  c.HumanName = personName;
+  c.HumanCheckBox = trainer ? "Jockey" : "Trainer";
+  c.RadioSortItem1 = c.HumanCheckBox;
+  return c;
+}
+
+std::string ComboAgeText(std::uint16_t currentYear, std::uint8_t foaled) {
+  const auto age = static_cast<std::uint8_t>(currentYear - 1980 - (foaled & 0x7F));
+  return RightAligned(age, 2).substr(0, 2);
+}
+
+std::string ComboLastStartText(RaceKey lastRace) {
+  // ShortDayText + "-" + RaceText, 15 characters, ends in the entry index left-aligned in two.
+  std::string text = ShortDayText(KeyDay(lastRace)) + "-" + RaceText(KeyRaceWord(lastRace));
+  // A blank goes in front of the entry index; a one-digit index then moves to the last column.
+  text.insert(text.size() - 2, 1, ' ');
+  if (text.back() == ' ') std::swap(text[text.size() - 1], text[text.size() - 2]);
+  return text;
+}
+
+std::string ComboLine(const HorseRecord& horse, const std::string& partnerName,
+                      std::uint16_t currentYear) {
+  std::string line(kComboLineWidth, ' ');
+  PutText(line, 1, ComboAgeText(currentYear, horse.Foaled()));
+  PutText(line, 3, horse.AgeMark() ? "+ " : "^ ");
+  PutText(line, 5, UnpackName(horse.PackedName(), 16, kNameColumns, 24));
+  PutText(line, 27, PadText(kPartnerColumns, LowerText(partnerName)));
+  PutText(line, 45, ComboLastStartText(horse.LastRace()));
+  return line;
+}
+
+std::string MissingHorseLine() {
+  std::string line(kComboLineWidth, ' ');
+  PutText(line, 27, std::string(kPartnerColumns, kUnknownChar));
+  return line;
+}
+
+int ComboPreselection(int count, int mark) {
+  if (count <= 0) return -1;
+  if (mark > 0) return mark - 1;
+  return std::min(count / 2, kPreselectionLimit);
+}
+
+Combinations BuildCombinations(Database& db, ComboKind kind, std::uint16_t person,
+                               std::int32_t currentHorse, std::uint16_t currentYear) {
+  const bool trainer = kind == ComboKind::Trainer;
+  PersonStore& store =
+      trainer ? static_cast<PersonStore&>(db.trainers) : static_cast<PersonStore&>(db.jockeys);
+  PersonStore& partners =
+      trainer ? static_cast<PersonStore&>(db.jockeys) : static_cast<PersonStore&>(db.trainers);
+
+  Combinations result;
+  // ListStart counts in its low 16 bits only. The walk itself does not wrap at 65536: a list
+  // count that runs past the end of the file stops at the store's read error instead of
+  // circling through the file.
+  std::uint32_t s = store.ListMapRead(person) & 0xFFFFu;
+  const std::uint32_t n = store.ListIdxRead(s);
+  for (std::uint64_t i = 1; i <= n; ++i) {
+    ++s;
+    const std::uint32_t h = store.ListIdxRead(s);
+    if (static_cast<std::int64_t>(h) == currentHorse) result.mark = static_cast<int>(i);
+    const std::string packed = db.horses.HorseName(h);
+    if (packed.empty()) {
+      // No record for this number: the shared buffer still holds another horse, so nothing
+      // is taken from it.
+      result.tables.Add(MissingHorseLine(), kNoRace, 0, static_cast<std::int32_t>(h & 0xFFFFFFu));
+      continue;
+    }
+    const HorseRecord horse = db.horses.SharedRecord();
+    const std::uint16_t partner = trainer ? horse.Jockey() : horse.Trainer();
+    const std::string partnerName = partners.Name(partner);
+    result.tables.Add(ComboLine(horse, partnerName, currentYear), horse.LastRace(),
+                      static_cast<std::uint16_t>(partner & 0x7FFF), horse.Horse() & 0xFFFFFF);
+  }
+  result.preselected = ComboPreselection(result.tables.Count(), result.mark);
+  return result;
+}
+
+}  // namespace hoofline
