@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "viewer/database/database_load.h"
 #include "viewer/reports/report_state.h"
@@ -16,14 +17,29 @@ namespace hoofline {
 // with an empty name) and the history list's move-to-top. An empty openHorsePicker counts as
 // cancelled; an empty recordHistoryName is skipped.
 struct HorseReportContext {
+  using PickerCall = std::function<int(std::int32_t nearest, std::string& chosenRowText)>;
+  using HistoryCall = std::function<void(const std::string&)>;
+
+  HorseReportContext(Database& db_, StartupGlobals& globals_, ScreenLines& screen_,
+                     ReportState& report_, NavigationState& nav_, std::uint8_t figureView_ = 0,
+                     PickerCall openHorsePicker_ = {}, HistoryCall recordHistoryName_ = {})
+      : db(db_),
+        globals(globals_),
+        screen(screen_),
+        report(report_),
+        nav(nav_),
+        figureView(figureView_),
+        openHorsePicker(std::move(openHorsePicker_)),
+        recordHistoryName(std::move(recordHistoryName_)) {}
+
   Database& db;
   StartupGlobals& globals;
   ScreenLines& screen;
   ReportState& report;
   NavigationState& nav;
   std::uint8_t figureView = 0;
-  std::function<int(std::int32_t nearest, std::string& chosenRowText)> openHorsePicker;
-  std::function<void(const std::string&)> recordHistoryName;
+  PickerCall openHorsePicker;
+  HistoryCall recordHistoryName;
 };
 
 // The past-performance screen of the horse `name` (or of ChosenHorseName when NameFromCombos

@@ -1,0 +1,59 @@
+#include "tests/reports/loaded_reports.h"
+
+#include <sstream>
+
+#include "common/cp437.h"
+
+namespace hoofline::testing {
+
+LoadedReports::LoadedReports(const fixture::FixtureDatabase& fixture, DayNumber today) {
+  fixture.Write(dir.Path());
+  LoadOptions options;
+  options.dataRoot = dir.Path() + "/";
+  options.today = today;
+  LoadDatabase(db, globals, options);
+}
+
+HorseReportContext LoadedReports::HorseContext(std::uint8_t figureView) {
+  HorseReportContext ctx{db, globals, screen, report, nav};
+  ctx.figureView = figureView;
+  ctx.openHorsePicker = [this](std::int32_t nearest, std::string& chosen) {
+    pickerCalls.push_back(nearest);
+    chosen = pickerRow;
+    return pickerResult;
+  };
+  ctx.recordHistoryName = [this](const std::string& name) { historyNames.push_back(name); };
+  return ctx;
+}
+
+ChartReportContext LoadedReports::ChartContext() {
+  return ChartReportContext{db, globals, screen, report, nav};
+}
+
+std::string RightTrimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string LoadedReports::Row(int n) const {
+  return RightTrimmed(Cp437ToUtf8(screen.row(n)));
+}
+
+std::vector<std::string> LoadedReports::Rows(int first, int last) const {
+  std::vector<std::string> rows;
+  for (int n = first; n <= last; ++n) rows.push_back(Row(n));
+  return rows;
+}
+
+std::vector<std::string> ListingRows(const std::string& listing, std::size_t prefix) {
+  std::vector<std::string> rows;
+  std::istringstream in(listing);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    rows.push_back(RightTrimmed(line.size() > prefix ? line.substr(prefix) : std::string()));
+  }
+  return rows;
+}
+
+}  // namespace hoofline::testing
