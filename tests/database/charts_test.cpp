@@ -1,0 +1,223 @@
+#include "viewer/database/charts.h"
+
+#include <gtest/gtest.h>
+
+#include "raw_fixture.h"
+#include "viewer/database/database_error.h"
+
+namespace hoofline {
+namespace {
+
+using testing::KeyOf;
+using testing::RaceSpec;
+using testing::TempFolder;
+using testing::WriteChartMap;
+using testing::WriteCharts;
+
+constexpr std::int32_t kNoRaceResult = Charts::kNoRaceResult;
+
+class ChartFindTest : public ::testing::Test {
+ protected:
+  void Open(const std::vector<RaceSpec>& main, const std::vector<RaceSpec>& added = {}) {
+    headers_ = WriteCharts(folder_.Path(), main, added);
+    charts_.ChartOpen(folder_.Path());
+    charts_.SetSearchTrace(&trace_);
+  }
+  std::int32_t Find(RaceKey key) {
+    buffer_ = ChartRecord{};
+    buffer_.bytes.fill(0xAB);
+    return charts_.ChartFind(key, buffer_);
+  }
+
+  TempFolder folder_;
+  Charts charts_;
+  SearchTrace trace_;
+  ChartRecord buffer_;
+  std::vector<std::uint32_t> headers_;
+};
+
+TEST_F(ChartFindTest, FindsStartersAndHeadersOfBothRuns) {
+  // Main run: days 100..104 at track 2; added run: a day that sorts before the whole main run,
+  // one inside it and one after it.
+  std::vector<RaceSpec> main;
+  for (DayNumber day = 100; day < 105; ++day) main.push_back({KeyOf(day, 2, 1), 5});
+  const std::vector<RaceSpec> added = {
+      {KeyOf(50, 7, 3), 4}, {KeyOf(102, 9, 2), 3}, {KeyOf(200, 70, 1), 6}};
+  Open(main, added);
+  struct Case {
+    RaceKey key;
+    std::size_t race;  // index into main then added
+    unsigned entry;
+  };
+  const Case cases[] = {
+      {KeyOf(100, 2, 1, 3), 0, 3},   // first record of the main run
+      {KeyOf(104, 2, 1, 5), 4, 5},   // last record of the main run
+      {KeyOf(102, 2, 1, 0), 2, 0},   // EntryIndex 0: the race header
+      {KeyOf(102, 2, 1, 6), 2, 6},   // the class record
+      {KeyOf(50, 7, 3, 1), 5, 1},    // only in the added run, before the whole main run
+      {KeyOf(102, 9, 2, 2), 6, 2},   // only in the added run, inside the main run's range
+      {KeyOf(200, 70, 1, 6), 7, 6},  // last record of the added run
+  };
+  for (const Case& c : cases) {
+    const std::int32_t result = Find(c.key);
+    const std::uint32_t expected = headers_[c.race] + c.entry;
+    EXPECT_EQ(result, static_cast<std::int32_t>(expected)) << std::hex << c.key;
+    EXPECT_EQ(buffer_.Key(), c.key) << "the record is in the buffer";
+  }
+  // The header carries its fields.
+  Find(KeyOf(101, 2, 1, 0));
+  EXPECT_EQ(buffer_.Starters(), 5);
+  EXPECT_EQ(buffer_.Distance(), 1320);
+  Find(KeyOf(101, 2, 1, 2));
+  EXPECT_EQ(buffer_.Horse(), 1002u);
+  EXPECT_EQ(buffer_.PreviousRace(), kNoRace);
+}
+
+TEST_F(ChartFindTest, MissesAreNotPositiveAndLeaveTheBufferUntouched) {
+  Open({{KeyOf(100, 2, 1)}, {KeyOf(100, 2, 3)}, {KeyOf(101, 6, 1)}});
+  const RaceKey misses[] = {
+      KeyOf(100, 2, 2, 1),               // race number absent on a day and track that exist
+      KeyOf(100, 66, 1, 1),              // track 2 + 64 differs only in bit 9
+      KeyOf(101, 70, 1, 0),              // track 6 + 64
+      KeyOf(99, 2, 1, 0),                // before every key
+      KeyOf(300, 2, 1, 0),               // after every key
+      0x00000000,           0x0000001F,  // equal to the low sentinel once masked
+      0xFFFE0000 | 0xFFFF,
+  };
+  for (RaceKey key : misses) {
+    EXPECT_LE(Find(key), 0) << std::hex << key;
+    EXPECT_EQ(buffer_.bytes[0], 0xAB) << std::hex << key;
+  }
+  EXPECT_EQ(Find(KeyOf(100, 2, 3, 1)), static_cast<std::int32_t>(headers_[1] + 1));
+}
+
+TEST_F(ChartFindTest, DayFFFFReadsNothing) {
+  Open({{KeyOf(100, 2, 1)}});
+  for (RaceKey key : {kNoRace, RaceKey{0xFFFF0000}, RaceKey{0xFFFF08A3}}) {
+    trace_.positions.clear();
+    EXPECT_EQ(Find(key), kNoRaceResult);
+    EXPECT_TRUE(trace_.positions.empty());
+    EXPECT_EQ(buffer_.bytes[0], 0xAB);
+  }
+}
+
+TEST_F(ChartFindTest, AnEmptyAddedRunReadsNothingAndAMissEndsNextToTheRun) {
+  Open({{KeyOf(100, 2, 1)}, {KeyOf(101, 2, 1)}, {KeyOf(102, 2, 1)}});
+  // Past every key: the main run ends on record 3; the empty added run (records 4..3) then
+  // halves through sentinel positions only and ends on position 3.
+  EXPECT_EQ(Find(KeyOf(500, 2, 1)), -3);
+  EXPECT_EQ(trace_.positions, (std::vector<std::int64_t>{2, 3}));
+  trace_.positions.clear();
+  EXPECT_EQ(Find(KeyOf(10, 2, 1)), -3);  // ends in the added pass as well
+  EXPECT_EQ(trace_.positions, (std::vector<std::int64_t>{2, 1}));
+}
+
+TEST_F(ChartFindTest, AnEmptyMainRunIsSkipped) {
+  Open({}, {{KeyOf(100, 2, 1), 3}, {KeyOf(101, 2, 1), 3}});
+  EXPECT_EQ(Find(KeyOf(101, 2, 1, 2)), static_cast<std::int32_t>(headers_[1] + 2));
+  trace_.positions.clear();
+  EXPECT_LE(Find(KeyOf(5, 2, 1, 2)), 0);
+  for (std::int64_t p : trace_.positions) EXPECT_GE(p, 1);
+}
+
+TEST_F(ChartFindTest, RepeatedLookupsThroughTheCacheGiveTheSameResults) {
+  // 300 races so that positions 128 and 256 come from the cache; day 1 gives keys whose first
+  // byte is 0.
+  std::vector<RaceSpec> main;
+  for (unsigned i = 0; i < 300; ++i)
+    main.push_back({KeyOf(static_cast<DayNumber>(1 + i / 10), 2, 1 + i % 10), 2});
+  Open(main);
+  for (int round = 0; round < 3; ++round) {
+    for (unsigned i : {0u, 127u, 128u, 129u, 255u, 256u, 299u}) {
+      EXPECT_EQ(Find(main[i].key | 1), static_cast<std::int32_t>(headers_[i] + 1)) << i;
+    }
+  }
+}
+
+TEST(ChartFindLimits, RecordNumbersUpTo3FFFFFAreAccepted) {
+  TempFolder folder;
+  const RaceKey accepted = KeyOf(100, 2, 1);
+  const RaceKey rejected = KeyOf(100, 2, 2);
+  const RaceKey zero = KeyOf(100, 2, 3);
+  WriteChartMap(folder.Path(), 3, 0,
+                {{accepted, 0x3FFFFF - 4}, {rejected, 0x3FFFFF - 4}, {zero, 0}});
+  // A CHART.IDX of exactly 0x400000 records, so that record 0x400000 would be past its end.
+  testing::WriteSparseFile(folder.Path(), "CHART.IDX", 0x400000ull * 32);
+  Charts charts;
+  charts.ChartOpen(folder.Path());
+  ChartRecord buffer;
+  buffer.bytes.fill(0xAB);
+  EXPECT_EQ(charts.ChartFind(accepted | 4, buffer), 0x3FFFFF);
+  EXPECT_EQ(buffer.bytes[0], 0);  // record 0x3FFFFF was read
+  buffer.bytes.fill(0xAB);
+  EXPECT_EQ(charts.ChartFind(rejected | 5, buffer), kNoRaceResult);
+  EXPECT_EQ(charts.ChartFind(zero | 0, buffer), kNoRaceResult);
+  EXPECT_EQ(buffer.bytes[0], 0xAB);
+}
+
+TEST(ChartFindLimits, AMapPastTheCacheAndTwiceTheStartValueIsSearchedWhole) {
+  TempFolder folder;
+  // 0x100000 + 300 races: positions beyond 0x80000 are not cached and beyond 0xFFFFF would be
+  // out of reach of the start value 0x80000.
+  const std::uint32_t count = 0x100000 + 300;
+  std::vector<std::pair<RaceKey, std::uint32_t>> records;
+  records.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t j = i % 120;  // 8 tracks of 15 races a day, in key order
+    records.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i / 120), 1 + j / 15, 1 + j % 15),
+                         i + 1);
+  }
+  WriteChartMap(folder.Path(), count, 0, records);
+  testing::WriteSparseFile(folder.Path(), "CHART.IDX", std::uint64_t{count + 40} * 32);
+  Charts charts;
+  charts.ChartOpen(folder.Path());
+  ChartRecord buffer;
+  for (std::uint32_t i : {0u, 127u, 0x7FFFFu, 0x80000u - 1, 0x80000u, 0x80000u + 127, 0xFFFFEu,
+                          0xFFFFFu, 0x100000u, count - 1}) {
+    EXPECT_EQ(charts.ChartFind(records[i].first | 2, buffer), static_cast<std::int32_t>(i + 3))
+        << std::hex << i;
+  }
+  EXPECT_LE(charts.ChartFind(KeyOf(60000, 2, 1), buffer), 0);
+}
+
+TEST(ChartStore, OpenReadsTheCountsAndCloseClosesBothFiles) {
+  TempFolder folder;
+  WriteCharts(folder.Path(), {{KeyOf(100, 2, 1)}, {KeyOf(101, 2, 1)}}, {{KeyOf(90, 3, 1)}});
+  Charts charts;
+  EXPECT_FALSE(charts.IsOpen());
+  charts.ChartOpen(folder.Path());
+  EXPECT_TRUE(charts.IsOpen());
+  EXPECT_EQ(charts.MainCount(), 2);
+  EXPECT_EQ(charts.AddedCount(), 1);
+  EXPECT_EQ(charts.ChartMapRead(3).Key, KeyOf(90, 3, 1));
+  EXPECT_EQ(charts.ChartMapRead(1).RaceRecord, 1u);
+  EXPECT_EQ(charts.ChartRead(1).Key(), KeyOf(100, 2, 1));
+  EXPECT_THROW(charts.ChartMapRead(4), DatabaseError);
+  charts.ChartOpen(folder.Path());  // reopening closes first
+  EXPECT_TRUE(charts.IsOpen());
+  charts.ChartClose();
+  EXPECT_FALSE(charts.IsOpen());
+  EXPECT_FALSE(charts.MapFile().IsOpen());
+  EXPECT_FALSE(charts.IdxFile().IsOpen());
+  charts.ChartClose();  // closing a closed store does nothing
+}
+
+TEST(ChartStore, HeaderCountsPastTheFileRaiseInsteadOfReadingOutside) {
+  TempFolder folder;
+  // MainCount says 100, the file holds 3 races.
+  WriteChartMap(folder.Path(), 100, 0,
+                {{KeyOf(100, 2, 1), 1}, {KeyOf(101, 2, 1), 1}, {KeyOf(102, 2, 1), 1}});
+  Charts charts;
+  charts.ChartOpen(folder.Path());
+  ChartRecord buffer;
+  try {
+    charts.ChartFind(KeyOf(900, 2, 1), buffer);
+    FAIL() << "expected DatabaseError";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "CHART.MAP: record 64 is past the end of the file (4 records)");
+  }
+}
+
+}  // namespace
+}  // namespace hoofline

@@ -1,0 +1,166 @@
+#include "viewer/database/people.h"
+
+#include <gtest/gtest.h>
+
+#include "raw_fixture.h"
+#include "viewer/database/database_error.h"
+
+namespace hoofline {
+namespace {
+
+using testing::kJockeyFiles;
+using testing::kTrainerFiles;
+using testing::PersonSpec;
+using testing::TempFolder;
+using testing::WritePeople;
+
+const std::string kNoName(48, '\x7F');
+
+std::string Name16(const std::string& name) {
+  return name.substr(0, 16);
+}
+
+class JockeyFindTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Main run 1..5, added run 6..7. Records 5 and 6 (the end of the main run and the start of
+    // the added run) share the prefix "VEGA".
+    WritePeople(folder_.Path(), kJockeyFiles,
+                {{"ALVAREZ J", 7, {}},
+                 {"SMITH JANE", 0xC003, {}},  // bits 14 and 15 above the number
+                 {"SMITH JOHN", 4, {}},
+                 {"SMYTHE R", 5, {}},
+                 {"VEGA A", 6, {}}},
+                {{"VEGA B", 9, {}}, {"ZAPATA LONGNAMEOFTWENTY", 10, {}}});
+    jockeys_.JockeyOpen(folder_.Path());
+  }
+  TempFolder folder_;
+  Jockeys jockeys_;
+};
+
+TEST_F(JockeyFindTest, PrefixesAndAmbiguity) {
+  struct Case {
+    std::string prefix;
+    std::uint16_t result;
+    const char* held;  // the shared person record after the search
+  };
+  const Case cases[] = {
+      {"ALV", 1, "ALVAREZ J"},  // first record, only one match
+      {"SMY", 4, "SMYTHE R"},   // only one name starts with it
+      {"SMITH JO", 3, "SMITH JOHN"},
+      {"smythe", 4, "SMYTHE R"},       // lower case
+      {"VEGA", 0x8000 | 5, "VEGA A"},  // neighbours across the end of the main run
+      {"VEGA B", 6, "VEGA B"},         // added run
+      {"ZAPATA LONGNAMEO", 7, "ZAPATA LONGNAMEOFTWENTY"},      // the very last record of the file
+      {"ZAPATA LONGNAMEOXXXX", 7, "ZAPATA LONGNAMEOFTWENTY"},  // 20 characters: first 16 count
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(jockeys_.JockeyFind(c.prefix), c.result) << c.prefix;
+    EXPECT_EQ(Name16(jockeys_.SharedPerson().Name),
+              Name16(std::string(c.held) + std::string(16, ' ')))
+        << c.prefix;
+  }
+  // A prefix shared by two adjacent names: one of them, with bit 15.
+  const std::uint16_t smith = jockeys_.JockeyFind("SMITH");
+  EXPECT_TRUE(smith == (0x8000 | 2) || smith == (0x8000 | 3)) << smith;
+  EXPECT_EQ(Name16(jockeys_.SharedPerson().Name).substr(0, 5), "SMITH");
+}
+
+TEST_F(JockeyFindTest, MissesGiveZero) {
+  for (const std::string prefix : {"", "AAA", "SMITZ", "ZZZ", "B"}) {
+    EXPECT_EQ(jockeys_.JockeyFind(prefix), 0) << prefix;
+  }
+}
+
+TEST_F(JockeyFindTest, NamesByNumber) {
+  EXPECT_EQ(Name16(jockeys_.JockeyName(4)), Name16("SMITH JOHN" + std::string(16, ' ')));
+  EXPECT_EQ(jockeys_.JockeyName(4).size(), 48u);
+  EXPECT_EQ(Name16(jockeys_.JockeyName(3)), Name16("SMITH JANE" + std::string(16, ' ')));
+  EXPECT_EQ(jockeys_.SharedPerson().Number, 0xC003);  // the number as stored
+  EXPECT_EQ(Name16(jockeys_.JockeyName(0x4000 | 4)), Name16("SMITH JOHN" + std::string(16, ' ')));
+  for (std::uint32_t none : {0u, 0x4000u, 8u, 1u}) {
+    EXPECT_EQ(jockeys_.JockeyName(none), kNoName) << none;
+  }
+  EXPECT_THROW(jockeys_.JockeyName(11), DatabaseError);  // past the end of jockey.MAP
+}
+
+TEST_F(JockeyFindTest, ReadOfRecordZeroLeavesThePersonRecord) {
+  PersonRecord person;
+  person.Name = std::string(48, 'Q');
+  person.Number = 77;
+  jockeys_.JockeyRead(0, person);
+  EXPECT_EQ(person.Name, std::string(48, 'Q'));
+  EXPECT_EQ(person.Number, 77);
+  jockeys_.JockeyRead(1, person);
+  EXPECT_EQ(person.Name, "ALVAREZ J" + std::string(39, ' '));
+  EXPECT_EQ(person.Number, 7);
+  EXPECT_THROW(jockeys_.JockeyRead(8, person), DatabaseError);
+}
+
+TEST(TrainerStore, NumbersMaskedWith7FFF) {
+  TempFolder folder;
+  WritePeople(folder.Path(), kTrainerFiles,
+              {{"BAFFERT", 0x4005, {31, 32, 33}}, {"BROWN", 0x8006, {}}, {"CASSE", 0x7FFF, {40}}},
+              {});
+  Trainers trainers;
+  trainers.TrainerOpen(folder.Path());
+  // 0x4005 is trainer 0x4005 (bit 14 is part of a trainer number); 0x8005 masks to 5.
+  EXPECT_EQ(Name16(trainers.TrainerName(0x4005)), Name16("BAFFERT" + std::string(16, ' ')));
+  EXPECT_EQ(trainers.TrainerName(0x8005), kNoName);
+  EXPECT_EQ(trainers.TrainerName(0x8006), trainers.TrainerName(6));
+  EXPECT_EQ(Name16(trainers.TrainerName(6)), Name16("BROWN" + std::string(16, ' ')));
+  EXPECT_EQ(Name16(trainers.TrainerName(0xFFFF)), Name16("CASSE" + std::string(16, ' ')));
+  EXPECT_EQ(trainers.TrainerFind("CAS"), 3);
+  EXPECT_EQ(trainers.TrainerFind("B"), 0x8000 | 2);  // BROWN first, BAFFERT beside it
+  EXPECT_EQ(trainers.HorseList(0x4005), (std::vector<std::uint32_t>{31, 32, 33}));
+  EXPECT_EQ(trainers.HorseList(6), std::vector<std::uint32_t>{});
+  EXPECT_EQ(trainers.HorseList(0x7FFF), std::vector<std::uint32_t>{40});
+  const std::uint32_t start = trainers.BarnMapRead(0x4005) & 0xFFFF;
+  EXPECT_EQ(trainers.BarnIdxRead(start), 3u);
+  EXPECT_EQ(trainers.BarnIdxRead(start + 3), 33u);
+}
+
+TEST(TrainerStore, TrainerName5) {
+  TempFolder folder;
+  WritePeople(folder.Path(), kTrainerFiles, {{"ASMUSSEN", 5, {}}}, {});
+  Trainers trainers;
+  trainers.TrainerOpen(folder.Path());
+  EXPECT_EQ(Name16(trainers.TrainerName(0x8005)), Name16("ASMUSSEN" + std::string(16, ' ')));
+}
+
+TEST(PersonStore, HorseListCountPastTheFileIsAnError) {
+  TempFolder folder;
+  WritePeople(folder.Path(), kJockeyFiles, {{"CRUZ", 1, {5, 6}}}, {});
+  testing::PatchFile(folder.Path(), "Jock.IDX", 4, {0xFF, 0xFF, 0, 0});  // ListCount 65535
+  Jockeys jockeys;
+  jockeys.JockeyOpen(folder.Path());
+  EXPECT_THROW(jockeys.HorseList(1), DatabaseError);
+}
+
+TEST(PersonStore, RunsReachingTwiceTheStartValueAreSearchedWhole) {
+  // jockey.IDX start value 0x2000 reaches positions up to 0x3FFF. A main run of 0x4100 names and
+  // an added run ending at 0x4180 must still find every name.
+  auto nameOf = [](unsigned i) {
+    std::string name = "AAAA";
+    for (int k = 3; k >= 0; --k, i /= 26) name[k] = static_cast<char>('A' + i % 26);
+    return name;
+  };
+  std::vector<PersonSpec> main, added;
+  for (unsigned i = 0; i < 0x4100; ++i)
+    main.push_back({nameOf(2 * i), static_cast<std::uint16_t>(1 + i % 0x3000), {}});
+  for (unsigned i = 0; i < 0x80; ++i) added.push_back({nameOf(2 * i + 1), 1, {}});
+  TempFolder folder;
+  WritePeople(folder.Path(), kJockeyFiles, main, added);
+  Jockeys jockeys;
+  jockeys.JockeyOpen(folder.Path());
+  for (unsigned i : {0u, 1u, 0x1FFFu, 0x3FFEu, 0x3FFFu, 0x4000u, 0x40FFu}) {
+    EXPECT_EQ(jockeys.JockeyFind(nameOf(2 * i)), i + 1) << i;
+  }
+  for (unsigned i : {0u, 0x7Fu}) {
+    EXPECT_EQ(jockeys.JockeyFind(nameOf(2 * i + 1)), 0x4100 + i + 1) << i;
+  }
+  EXPECT_EQ(jockeys.JockeyFind(nameOf(1) + "Z"), 0);
+}
+
+}  // namespace
+}  // namespace hoofline

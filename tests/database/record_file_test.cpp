@@ -1,0 +1,166 @@
+#include "viewer/database/record_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "raw_fixture.h"
+#include "viewer/database/charts.h"
+#include "viewer/database/database_error.h"
+#include "viewer/database/horses.h"
+#include "viewer/database/people.h"
+
+namespace hoofline {
+namespace {
+
+using testing::Bytes;
+using testing::TempFolder;
+using testing::WriteFile;
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const DatabaseError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+Bytes Numbered(std::size_t records, std::size_t size) {
+  Bytes bytes(records * size);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i / size);
+  return bytes;
+}
+
+TEST(RecordFile, ReadsRecordsAndChecksEveryNumber) {
+  TempFolder folder;
+  Bytes bytes = Numbered(5000, 32);
+  bytes.resize(bytes.size() + 17, 0xEE);  // a cut-off tail record does not count
+  WriteFile(folder.Path(), "CHART.IDX", bytes);
+  RecordFile file;
+  file.Open(folder.Path(), "CHART.IDX", 32, RecordFile::Access::Random);
+  EXPECT_TRUE(file.IsOpen());
+  EXPECT_EQ(file.RecordCount(), 5000u);
+  EXPECT_EQ(file.ByteSize(), 5000u * 32 + 17);
+  EXPECT_EQ(file.Record(0)[0], 0);
+  EXPECT_EQ(file.Record(4999)[31], static_cast<std::uint8_t>(4999));
+  EXPECT_EQ(file.Records(4990, 10)[0], static_cast<std::uint8_t>(4990));
+
+  struct Case {
+    std::function<void()> action;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[&] { file.Record(5120); },
+       "CHART.IDX: record 5120 is past the end of the file (5000 records)"},
+      {[&] { file.Record(5000); },
+       "CHART.IDX: record 5000 is past the end of the file (5000 records)"},
+      {[&] { file.Record(-1); }, "CHART.IDX: record -1 is before the start of the file"},
+      {[&] { file.Records(4990, 11); },
+       "CHART.IDX: record 5000 is past the end of the file (5000 records)"},
+      {[&] { file.Records(1, ~std::uint64_t{0}); },
+       "CHART.IDX: record 5000 is past the end of the file (5000 records)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.message);
+  file.Close();
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(ErrorOf([&] { file.Record(0); }), "CHART.IDX: the file is not open");
+}
+
+TEST(RecordFile, OpenFailuresNameTheFileAndTheCause) {
+  TempFolder folder;
+  ::mkdir((folder.Path() + "HORSE.IDX").c_str(), 0755);
+  WriteFile(folder.Path(), "CHART.MAP", Bytes(5, 1));
+  WriteFile(folder.Path(), "HORSE.MAP", {});
+  RecordFile file;
+  EXPECT_EQ(ErrorOf([&] { file.Open(folder.Path(), "jockey.MAP", 2); }),
+            "jockey.MAP: No such file or directory");
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(ErrorOf([&] { file.Open(folder.Path(), "HORSE.IDX", 32); }),
+            "HORSE.IDX: Is a directory");
+  // Too short for a header record, and empty: both open, with no records.
+  file.Open(folder.Path(), "CHART.MAP", 8);
+  EXPECT_EQ(file.RecordCount(), 0u);
+  EXPECT_EQ(ErrorOf([&] { file.Header(); }),
+            "CHART.MAP: the file is too short for its header record (5 bytes, 8 needed)");
+  file.Open(folder.Path(), "HORSE.MAP", 4);
+  EXPECT_TRUE(file.IsOpen());
+  EXPECT_EQ(file.RecordCount(), 0u);
+  EXPECT_EQ(ErrorOf([&] { file.Record(0); }),
+            "HORSE.MAP: record 0 is past the end of the file (0 records)");
+}
+
+TEST(RecordFile, FolderWithoutTrailingSlash) {
+  TempFolder folder;
+  WriteFile(folder.Path(), "Jock.MAP", Numbered(3, 4));
+  RecordFile file;
+  std::string path = folder.Path();
+  path.pop_back();
+  file.Open(path, "Jock.MAP", 4);
+  EXPECT_EQ(file.RecordCount(), 3u);
+}
+
+// The mapping is private and read-only: /proc/self/maps lists it as "r--p".
+TEST(RecordFile, MapsReadOnlyAndMovesTheMapping) {
+  TempFolder folder;
+  WriteFile(folder.Path(), "Barn.IDX", Numbered(1024, 4));
+  ::chmod((folder.Path() + "Barn.IDX").c_str(), 0444);
+  RecordFile file;
+  file.Open(folder.Path(), "Barn.IDX", 4);
+  std::ifstream maps("/proc/self/maps");
+  std::string line, permissions;
+  while (std::getline(maps, line)) {
+    if (line.find("/Barn.IDX") != std::string::npos) {
+      std::istringstream fields(line);
+      std::string range;
+      fields >> range >> permissions;
+    }
+  }
+  EXPECT_EQ(permissions, "r--p");
+
+  RecordFile moved(std::move(file));
+  EXPECT_FALSE(file.IsOpen());  // NOLINT(bugprone-use-after-move): moved-from is closed
+  EXPECT_TRUE(moved.IsOpen());
+  EXPECT_EQ(moved.Record(1023)[0], static_cast<std::uint8_t>(1023));
+  RecordFile assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.RecordCount(), 1024u);
+}
+
+// Each store's searched file needs a header record; every store names its missing files.
+TEST(StoreOpen, MissingAndShortFiles) {
+  TempFolder folder;
+  Charts charts;
+  Horses horses;
+  Jockeys jockeys;
+  Trainers trainers;
+  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
+            "CHART.MAP: No such file or directory");
+  EXPECT_EQ(ErrorOf([&] { horses.HorseOpen(folder.Path()); }),
+            "HORSE.IDX: No such file or directory");
+  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
+            "jockey.IDX: No such file or directory");
+  EXPECT_EQ(ErrorOf([&] { trainers.TrainerOpen(folder.Path()); }),
+            "trainer.IDX: No such file or directory");
+  EXPECT_FALSE(charts.IsOpen());
+
+  WriteFile(folder.Path(), "CHART.MAP", Bytes(16, 0));
+  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
+            "CHART.IDX: No such file or directory");
+  WriteFile(folder.Path(), "CHART.IDX", {});
+  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
+            "CHART.IDX: the file is too short for its header record (0 bytes, 32 needed)");
+  WriteFile(folder.Path(), "jockey.IDX", Bytes(3, 0));
+  WriteFile(folder.Path(), "jockey.MAP", Bytes(2, 0));
+  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
+            "jockey.IDX: the file is too short for its header record (3 bytes, 32 needed)");
+  WriteFile(folder.Path(), "jockey.IDX", Bytes(32, 0));
+  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
+            "Jock.IDX: No such file or directory");
+}
+
+}  // namespace
+}  // namespace hoofline
