@@ -21,25 +21,39 @@ namespace hoofline {
 // Everything one run of the viewer holds, with the main window's handlers. The Qt main window,
 // the CLI and the tests all drive this object through the same calls; it reaches its face only
 // through ViewerHost.
+//
+// Store errors (DatabaseError) raised while a handler runs pass out of it unchanged, abandoning
+// the rest of that handler (a report that fails adds nothing to GLASS); the face reports them.
 class ViewerCore {
  public:
   ViewerCore(Database& db, StartupGlobals& globals, ViewerHost& host);
 
-  // Main window life (FormCreate, FormShow, FormClose). `resourcesFolder` holds History.Lst and
-  // the condition books.
+  // Main window life. FormCreate: GLASS gets the start-up notice (copied into ScreenLines rows
+  // 1..24), black and aqua, the navigation flags their start values, the name field emptied and
+  // a Shift press posted. The window's colour and caption and the desktop shortcut are the
+  // view's. FormShow: the resources folder (History.Lst and the condition books) is made with
+  // its parents and the history loaded; a failure is shown with host.ShowMessage and skips the
+  // rest. The layout itself is the view's. FormClose: the history is saved, then the stores
+  // closed; a failed save is shown with host.ShowMessage and the close goes on all the same.
+  // Returns whether the history was saved (true when FormShow never ran: nothing to save).
   void FormCreate();
   void FormShow(const std::string& resourcesFolder);
-  void FormClose();
+  bool FormClose();
+  std::string HistoryFilePath() const;  // ResourcesFolder + "/History.Lst"
 
-  // The name field.
+  // The name field. The view calls NameEditEnter when the field gets the focus, NameEditExit
+  // when it loses it to another control of the main window (not when a side window or another
+  // program takes it). NameEditKeyDown runs the key table and returns true when the key is
+  // consumed: then no character follows and the field's own editing must not see it. Otherwise
+  // the view lets the field handle the key and, for a character, calls NameEditKeyPress, which
+  // returns the character to let through or 0 when it is dropped.
   void NameEditEnter();
-  // Returns the character to let through, or 0 when it is dropped.
   int NameEditKeyPress(int character);
-  void NameEditKeyDown(int virtualKey);
+  bool NameEditKeyDown(int virtualKey);
   void NameEditExit();
 
   // Commands behind the labels and hidden buttons.
-  void ChartButtonClick();
+  void ChartButtonClick();  // the chart report, then ReplaceScreen when it drew
   void TrainerLabelClick();
   void JockeyLabelClick();
   void TrainerButtonClick() { TrainerLabelClick(); }
@@ -47,15 +61,21 @@ class ViewerCore {
   void WebLinkLabelClick();
   void ChartLabelClick();
   void ShowChartBrowser();
-  void HardCopyLabelClick();
-  void HardCopy();
-  void AlternateViewClick();
-  void ORIENTClick();  // flips WideLayout; the view moves the window
+  void HardCopyLabelClick();  // the label teal while HardCopy runs
+  void HardCopy();            // prints on host.Printer(); nothing without a printer
+  void AlternateViewClick();  // FigureView steps 0..3; the label shows FigureView's digit
+  void ORIENTClick();         // flips WideLayout; the view moves the window
 
-  // The reports.
+  // The reports, with the core's side windows behind their hooks.
   void HorseReport(const std::string& name);
+  // The card steps of Left and Right while a chart is shown; a step runs the chart report.
   void PreviousCardRace();
   void NextCardRace();
+
+  // GLASS: rows 1..24 added (black/aqua) or replacing every line (dark grey/yellow); the host
+  // is told.
+  void AppendScreen();
+  void ReplaceScreen();
 
   // State, open to the views and the tests.
   Database& db;
@@ -78,6 +98,10 @@ class ViewerCore {
   ChartBrowser chartBrowser;
   BookDirectory books;
   WebLinks webLinks;
+
+ private:
+  void StepHistory(int direction);  // Left/Right on a horse screen
+  void BackToHorse();               // the history's first name, Enter pulse
 };
 
 }  // namespace hoofline

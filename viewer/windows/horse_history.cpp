@@ -1,0 +1,207 @@
+#include "viewer/windows/horse_history.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace hoofline {
+
+namespace {
+
+// Windows' virtual key codes and characters, as the list receives them.
+constexpr int kCharEnter = 13;
+constexpr int kCharEscape = 27;
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
+constexpr int kKeyEnd = 35;
+constexpr int kKeyHome = 36;
+constexpr int kKeyUp = 38;
+constexpr int kKeyDown = 40;
+
+constexpr int kModalChosen = 1;
+constexpr int kModalCancelled = 2;
+
+const std::string kNoRow;
+
+std::string Cut(const std::string& text) {
+  return text.substr(0, HorseHistory::kMaxText);
+}
+
+std::string ErrnoText(int error) {
+  return std::strerror(error);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+HorseHistory::HorseHistory() {
+  rows_.fill(kEmptySlot);
+}
+
+const std::string& HorseHistory::Row(int i) const {
+  if (i < 0 || i >= kRows) return kNoRow;
+  return rows_[i];
+}
+
+void HorseHistory::SetRow(int i, const std::string& text) {
+  if (i < 0 || i >= kRows) return;
+  rows_[i] = Cut(text);
+}
+
+bool HorseHistory::IsEmptySlot(const std::string& row) {
+  return row.empty() || row[0] == '@';
+}
+
+void HorseHistory::Select(int row) {
+  selected_ = std::clamp(row, 0, kRows - 1);
+}
+
+void HorseHistory::MoveToFront(int k, const std::string& text) {
+  for (int i = k; i >= 1; --i) rows_[i] = rows_[i - 1];
+  rows_[0] = text;
+  selected_ = 0;
+}
+
+void HorseHistory::RecordHistoryName(const std::string& name) {
+  const std::string text = Cut(name);
+  if (rows_[0] == text) return;
+  int k = kRows - 1;
+  for (int i = 1; i < kRows; ++i) {
+    if (rows_[i] == text) {
+      k = i;
+      break;
+    }
+  }
+  MoveToFront(k, text);
+}
+
+int HorseHistory::ChooseSelected() {
+  const std::string text = Cut(rows_[selected_]);
+  if (IsEmptySlot(text)) return kStayOpen;
+  MoveToFront(selected_, text);
+  return kModalChosen;
+}
+
+int HorseHistory::MouseDown(int row) {
+  Select(row);
+  return ChooseSelected();
+}
+
+int HorseHistory::KeyPress(int character) {
+  if (character == kCharEscape) return kModalCancelled;
+  if (character == kCharEnter) return ChooseSelected();
+  return kStayOpen;
+}
+
+bool HorseHistory::KeyDown(int virtualKey) {
+  const int last = kRows - 1;
+  switch (virtualKey) {
+    case kKeyDown:
+      // Down does not step onto an empty slot, except from row 0.
+      if (selected_ < last && IsEmptySlot(rows_[selected_ + 1]) && selected_ > 0) --selected_;
+      selected_ = std::min(selected_ + 1, last);
+      return true;
+    case kKeyUp:
+      selected_ = std::max(selected_ - 1, 0);
+      return true;
+    // All rows are visible, so a page is the whole list less one row.
+    case kKeyPageDown:
+      selected_ = std::min(selected_ + (kRows - 1), last);
+      return true;
+    case kKeyPageUp:
+      selected_ = std::max(selected_ - (kRows - 1), 0);
+      return true;
+    case kKeyHome:
+      selected_ = 0;
+      return true;
+    case kKeyEnd:
+      selected_ = last;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void HorseHistory::LoadHistoryFile(const std::string& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    if (errno == ENOENT) return;
+    throw HistoryFileError(path + ": " + ErrnoText(errno));
+  }
+  // Lines are read byte by byte up to their ends, keeping only the first 31 characters, so a
+  // huge or binary line costs no memory; a carriage return before the line feed is dropped.
+  std::array<std::string, kRows> lines;
+  int count = 0;
+  std::string line;
+  bool lineOpen = false;   // bytes have been read since the last line end
+  bool pendingCr = false;  // a carriage return not yet known to end the line
+  int c;
+  while (count < kRows && (c = std::fgetc(file.get())) != EOF) {
+    lineOpen = true;
+    if (c == '\n') {
+      lines[count++] = line;
+      line.clear();
+      pendingCr = false;
+      lineOpen = false;
+      continue;
+    }
+    if (pendingCr && line.size() < kMaxText) line.push_back('\r');
+    pendingCr = (c == '\r');
+    if (!pendingCr && line.size() < kMaxText) line.push_back(static_cast<char>(c));
+  }
+  if (std::ferror(file.get())) throw HistoryFileError(path + ": " + ErrnoText(errno));
+  // A last line without its line feed still counts (a lone carriage return there ends it).
+  if (count < kRows && lineOpen) lines[count++] = line;
+  for (int j = 0; j < count; ++j) rows_[j] = lines[j];
+}
+
+void HorseHistory::SaveHistoryFile(const std::string& path) const {
+  std::string content;
+  for (const std::string& row : rows_) content += row + "\r\n";
+
+  // A fresh temporary name beside the file; O_EXCL keeps any existing file untouched.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw HistoryFileError(path + ": " + ErrnoText(errno));
+
+  auto fail = [&](int error) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw HistoryFileError(path + ": " + ErrnoText(error));
+  };
+  std::size_t written = 0;
+  while (written < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail(errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw HistoryFileError(path + ": " + ErrnoText(error));
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw HistoryFileError(path + ": " + ErrnoText(error));
+  }
+}
+
+}  // namespace hoofline

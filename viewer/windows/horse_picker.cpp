@@ -1,0 +1,134 @@
+#include "viewer/windows/horse_picker.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "viewer/database/horses.h"
+
+namespace hoofline {
+
+namespace {
+
+// Windows' virtual key codes and characters, as the list receives them.
+constexpr int kCharEnter = 13;
+constexpr int kCharEscape = 27;
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
+constexpr int kKeyEnd = 35;
+constexpr int kKeyHome = 36;
+constexpr int kKeyUp = 38;
+constexpr int kKeyDown = 40;
+
+constexpr int kModalChosen = 1;
+constexpr int kModalCancelled = 2;
+
+constexpr int kPageSteps = 4;
+constexpr int kFirstRow = 0;
+constexpr int kLastRow = HorsePicker::kRows - 1;
+constexpr int kListPage = HorsePicker::kRows - 1;  // the list's own Page Up/Down
+
+}  // namespace
+
+HorsePicker::HorsePicker() {
+  slots_.fill(Filler());
+  ShowPickRows();
+}
+
+const std::string& HorsePicker::Filler() {
+  static const std::string filler(31, '\x7F');
+  return filler;
+}
+
+void HorsePicker::Open(std::int32_t result, const Horses& horses) {
+  const std::int64_t count = static_cast<std::int64_t>(horses.MainCount()) +
+                             static_cast<std::int64_t>(horses.AddedCount());
+  Fill(result, count, [&horses](std::int64_t p) {
+    const HorseRecord record = horses.HorseRead(p);
+    return UnpackName(record.PackedName(), 16, 24, 24);
+  });
+}
+
+void HorsePicker::Fill(std::int32_t result, std::int64_t recordCount,
+                       const std::function<std::string(std::int64_t)>& nameOf) {
+  slots_.fill(Filler());
+  const std::int64_t n = std::llabs(static_cast<long long>(result));
+  for (int i = kFirstSlot; i <= kLastSlot; ++i) {
+    const std::int64_t p = n + i;
+    if (p >= 1 && p <= recordCount) slots_[i + 128] = nameOf(p);
+  }
+  pickShift_ = 0;
+  ShowPickRows();
+  selected_ = kCentreRow;
+}
+
+const std::string& HorsePicker::Slot(int i) const {
+  return slots_[std::clamp(i, -128, kLastSlot) + 128];
+}
+
+const std::string& HorsePicker::Row(int r) const {
+  return rows_[std::clamp(r, kFirstRow, kLastRow)];
+}
+
+void HorsePicker::Select(int row) {
+  selected_ = std::clamp(row, kFirstRow, kLastRow);
+}
+
+void HorsePicker::ShowPickRows() {
+  for (int r = 0; r < kRows; ++r) rows_[r] = Slot(pickShift_ + r - kCentreRow);
+}
+
+void HorsePicker::Step(int direction) {
+  if (direction < 0 && pickShift_ > -kShiftBound) --pickShift_;
+  if (direction > 0 && pickShift_ < kShiftBound) ++pickShift_;
+  ShowPickRows();
+}
+
+bool HorsePicker::KeyDown(int virtualKey) {
+  const bool onTop = selected_ == kFirstRow;
+  const bool onBottom = selected_ == kLastRow;
+  switch (virtualKey) {
+    case kKeyUp:
+      if (onTop) Step(-1);
+      selected_ = std::max(selected_ - 1, kFirstRow);
+      return true;
+    case kKeyDown:
+      if (onBottom) Step(+1);
+      selected_ = std::min(selected_ + 1, kLastRow);
+      return true;
+    case kKeyPageUp:
+      if (onTop)
+        for (int i = 0; i < kPageSteps; ++i) Step(-1);
+      selected_ = std::max(selected_ - kListPage, kFirstRow);
+      return true;
+    case kKeyPageDown:
+      if (onBottom)
+        for (int i = 0; i < kPageSteps; ++i) Step(+1);
+      selected_ = std::min(selected_ + kListPage, kLastRow);
+      return true;
+    case kKeyHome:
+      if (onTop)
+        while (pickShift_ > -kShiftBound) Step(-1);
+      selected_ = kFirstRow;
+      return true;
+    case kKeyEnd:
+      if (onBottom)
+        while (pickShift_ < kShiftBound) Step(+1);
+      selected_ = kLastRow;
+      return true;
+    default:
+      return false;
+  }
+}
+
+int HorsePicker::KeyPress(int character) {
+  if (character == kCharEscape) return kModalCancelled;
+  if (character == kCharEnter) return kModalChosen;
+  return kStayOpen;
+}
+
+int HorsePicker::MouseDown(int row) {
+  Select(row);
+  return kModalChosen;
+}
+
+}  // namespace hoofline
