@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "viewer/reports/combinations.h"
+#include "viewer/shell/viewer_host.h"
+#include "viewer/windows/combo_list.h"
+
+namespace hoofline {
+namespace {
+
+// One item: a 60-character line with the horse name in 5..24, the partner in 27..42 and the
+// track code in 55..57; the day goes into ComboRace.
+struct Item {
+  std::string horse;
+  std::string partner = "partner";
+  std::string track = "Aqu";
+  DayNumber day = 16000;
+  std::int32_t number = 0;
+};
+
+std::string LineOf(const Item& item) {
+  std::string line(60, ' ');
+  line.replace(0, 4, " 3^ ");
+  line.replace(4, 20, (item.horse + std::string(20, ' ')).substr(0, 20));
+  line.replace(26, 16, (item.partner + std::string(16, ' ')).substr(0, 16));
+  line.replace(44, 8, "01Jan20-");
+  line.replace(52, 2, " 5");
+  line.replace(54, 3, item.track);
+  line.replace(58, 2, " 1");
+  return line;
+}
+
+// A list loaded as the command loads it; items numbered 1.. unless they carry a number.
+ComboList Loaded(const std::vector<Item>& items, int selected, std::int32_t mark = -1) {
+  Combinations built;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::int32_t number =
+        items[i].number ? items[i].number : static_cast<std::int32_t>(i + 1);
+    built.tables.Add(LineOf(items[i]), MakeRaceKey(items[i].day, 0x08A3), 0, number);
+  }
+  built.preselected = selected;
+  ComboList list;
+  list.Load(CombinationCaptions(ComboKind::Trainer, "SMITH JOHN      "), built, mark);
+  return list;
+}
+
+std::vector<std::string> Horses(const ComboList& list) {
+  std::vector<std::string> names;
+  for (int i = 0; i < list.Count(); ++i) {
+    std::string name = list.Line(i).substr(4, 20);
+    name.erase(name.find_last_not_of(' ') + 1);
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::int32_t> Numbers(const ComboList& list) {
+  return {list.Tables().ComboHorse.begin() + 1, list.Tables().ComboHorse.end()};
+}
+
+TEST(ComboSort, HorseSortOfBBAIsTheExchangeSortsOrder) {
+  ComboList list = Loaded({{"B"}, {"B"}, {"A"}}, 0);
+  list.SortComboList(ComboList::kSortHorse);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"A", "B", "B"}));
+  // A from slot 3 to slot 1; slot 2's item stays; slot 1's item ends in slot 3.
+  EXPECT_EQ(Numbers(list), (std::vector<std::int32_t>{3, 2, 1}));
+  // The four tables moved together.
+  EXPECT_EQ(KeyDay(list.Tables().ComboRace[1]), 16000);
+  EXPECT_EQ(list.Tables().ComboText[0], "");
+}
+
+TEST(ComboSort, DateOrderIsNewestFirstThenNameDescending) {
+  ComboList list = Loaded({{"ALPHA", "x", "Aqu", 15000},
+                           {"BRAVO", "x", "Aqu", 16000},
+                           {"CHARLIE", "x", "Aqu", 16000},
+                           {"DELTA", "x", "Aqu", 0x0100}},
+                          0);
+  list.RadioSortClick(ComboList::kSortDate);
+  EXPECT_EQ(list.ComboSort(), 3);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"CHARLIE", "BRAVO", "ALPHA", "DELTA"}));
+}
+
+TEST(ComboSort, KeysOfTheFourSorts) {
+  Item item{"SILVER ARROW", "ortiz irad jr.xyz", "Sar", 0x1234};
+  ComboList list = Loaded({item}, 0);
+  EXPECT_EQ(list.SortKeyOf(ComboList::kSortHorse, 1), "SILVER ARROW        ");
+  // Columns 27..41 (15 characters of the partner), then columns 5..11.
+  EXPECT_EQ(list.SortKeyOf(ComboList::kSortHuman, 1), "ortiz irad jr.xSILVER ");
+  EXPECT_EQ(list.SortKeyOf(ComboList::kSortTrack, 1), "SarSILVER ARROW        ");
+  EXPECT_EQ(list.SortKeyOf(ComboList::kSortDate, 1),
+            std::string("\x12\x34") + "SILVER ARROW        ");
+}
+
+TEST(ComboSort, PartnerAndTrackOrders) {
+  ComboList list =
+      Loaded({{"ONE", "smith", "Sar"}, {"TWO", "baker", "Aqu"}, {"THREE", "baker", "Bel"}}, 0);
+  list.RadioSortClick(ComboList::kSortHuman);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"THREE", "TWO", "ONE"}));
+  list.RadioSortClick(ComboList::kSortTrack);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"TWO", "THREE", "ONE"}));
+}
+
+TEST(ComboSort, KeysCompareAsUnsignedBytes) {
+  // Code 127 (an unknown partner) sorts after every letter; a high day byte is not negative.
+  ComboList list = Loaded({{"A", std::string(16, '\x7f')}, {"B", "zz"}}, 0);
+  list.RadioSortClick(ComboList::kSortHuman);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"B", "A"}));
+  ComboList dates = Loaded({{"OLD", "x", "Aqu", 0x7F00}, {"NEW", "x", "Aqu", 0x8100}}, 0);
+  dates.RadioSortClick(ComboList::kSortDate);
+  EXPECT_EQ(Horses(dates), (std::vector<std::string>{"NEW", "OLD"}));
+}
+
+TEST(ComboSort, SelectionFollowsTheMarkedHorse) {
+  // Slots 1..7; the marked horse (number 70) is in slot 7 and sorts to slot 3.
+  std::vector<Item> items = {
+      {"A"}, {"B"}, {"E"}, {"F"}, {"G"}, {"H"}, {"C", "p", "Aqu", 16000, 70}};
+  {
+    ComboList list = Loaded(items, 2, 70);
+    list.SortComboList(ComboList::kSortHorse);
+    EXPECT_EQ(Horses(list)[2], "C");
+    EXPECT_EQ(list.Selected(), 2);
+  }
+  {
+    // Selected elsewhere: the selection jumps to wherever the moved marked horse lands.
+    ComboList list = Loaded(items, 5, 70);
+    list.SortComboList(ComboList::kSortHorse);
+    EXPECT_EQ(list.Selected(), 2);
+    EXPECT_EQ(list.SelectedLine()->substr(4, 1), "C");
+  }
+  {
+    // No item of the marked horse moves: the selection stays on line 2, whatever is there now.
+    std::vector<Item> unmarked = {{"C"}, {"B"}, {"A"}, {"D"}};
+    ComboList list = Loaded(unmarked, 2, 70);
+    list.SortComboList(ComboList::kSortHorse);
+    EXPECT_EQ(list.Selected(), 2);
+    EXPECT_EQ(list.SelectedLine()->substr(4, 1), "C");
+  }
+}
+
+TEST(ComboSort, BackspaceAlternatesHorseAndPartner) {
+  const std::vector<Item> items = {{"A", "zed", "Sar"}, {"B", "yan", "Aqu"}, {"C", "xia", "Bel"}};
+  ComboList list = Loaded(items, 0);
+  list.RadioSortClick(ComboList::kSortTrack);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"B", "C", "A"}));
+  EXPECT_TRUE(list.KeyDown(kKeyBackspace));  // after Track: the partner order
+  EXPECT_EQ(list.ComboSort(), 1);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"C", "B", "A"}));
+  EXPECT_TRUE(list.KeyDown(kKeyBackspace));  // then the horse order
+  EXPECT_EQ(list.ComboSort(), 0);
+  EXPECT_EQ(Horses(list), (std::vector<std::string>{"A", "B", "C"}));
+
+  // After Date (3): (3 + 1) and 1 = 0, the horse order; after Horse, the partner order.
+  list.RadioSortClick(ComboList::kSortDate);
+  list.KeyDown(kKeyBackspace);
+  EXPECT_EQ(list.ComboSort(), 0);
+  list.RadioSortClick(ComboList::kSortHorse);
+  list.KeyDown(kKeyBackspace);
+  EXPECT_EQ(list.ComboSort(), 1);
+}
+
+TEST(ComboSort, EmptyListIgnoresSortsAndKeys) {
+  ComboList list = Loaded({}, -1);
+  EXPECT_EQ(list.Selected(), -1);
+  EXPECT_FALSE(list.RadioSortClick(ComboList::kSortDate));
+  EXPECT_FALSE(list.KeyDown(kKeyBackspace));
+  EXPECT_FALSE(list.KeyDown(kKeyDown));
+  EXPECT_EQ(list.ComboSort(), 0);
+  EXPECT_EQ(list.Selected(), -1);
+  EXPECT_FALSE(list.SelectedLine().has_value());
+  EXPECT_EQ(list.KeyPress(kKeyEnter), kModalChosen);
+}
+
+TEST(ComboList, RevealShowsTheSelectionWithFifteenLinesBelow) {
+  std::vector<Item> items(100, Item{"X"});
+  struct Case {
+    int selected, target, top;
+  };
+  const Case cases[] = {{0, 15, 0},   {10, 25, 0},  {20, 35, 5},
+                        {50, 65, 35}, {90, 99, 69}, {99, 99, 69}};
+  for (const Case& c : cases) {
+    ComboList list = Loaded(items, c.selected);
+    EXPECT_EQ(list.RevealTarget(), c.target) << c.selected;
+    EXPECT_EQ(list.RevealTopLine(), c.top) << c.selected;
+  }
+  ComboList shortList = Loaded({{"A"}, {"B"}, {"C"}}, 1);
+  EXPECT_EQ(shortList.RevealTarget(), 2);
+  EXPECT_EQ(shortList.RevealTopLine(), 0);
+}
+
+TEST(ComboList, OpeningKeysKeepThePreselectedLine) {
+  // Preselected line 36 of 40: fifteen Downs stop at 39, fifteen Ups would end on 24.
+  std::vector<Item> items(40, Item{"X"});
+  ComboList list = Loaded(items, 36);
+  EXPECT_TRUE(list.OpeningRevealPending());
+  for (int i = 0; i < 15; ++i) list.KeyDown(kKeyDown);
+  EXPECT_EQ(list.Selected(), 39);
+  for (int i = 0; i < 14; ++i) list.KeyDown(kKeyUp);
+  EXPECT_EQ(list.Selected(), 25);
+  list.KeyDown(kKeyUp);
+  EXPECT_EQ(list.Selected(), 36);
+  EXPECT_FALSE(list.OpeningRevealPending());
+  // From here the keys move the selection as a list does.
+  list.KeyDown(kKeyUp);
+  EXPECT_EQ(list.Selected(), 35);
+
+  ComboList nine = Loaded(std::vector<Item>(9, Item{"X"}), 4);
+  for (int i = 0; i < 15; ++i) nine.KeyDown(kKeyDown);
+  for (int i = 0; i < 15; ++i) nine.KeyDown(kKeyUp);
+  EXPECT_EQ(nine.Selected(), 4);
+
+  // A user's key first ends the opening reveal.
+  ComboList early = Loaded(items, 10);
+  early.KeyDown(kKeyPageDown);
+  EXPECT_FALSE(early.OpeningRevealPending());
+  EXPECT_EQ(early.Selected(), 39);
+}
+
+TEST(ComboList, ListMovementAndChoosing) {
+  ComboList list = Loaded(std::vector<Item>(100, Item{"X"}), 3);
+  list.Select(3);  // ends the opening reveal
+  list.KeyDown(kKeyPageDown);
+  EXPECT_EQ(list.Selected(), 33);
+  list.KeyDown(kKeyEnd);
+  EXPECT_EQ(list.Selected(), 99);
+  list.KeyDown(kKeyDown);
+  EXPECT_EQ(list.Selected(), 99);
+  list.KeyDown(kKeyPageUp);
+  EXPECT_EQ(list.Selected(), 69);
+  list.KeyDown(kKeyHome);
+  EXPECT_EQ(list.Selected(), 0);
+  list.KeyDown(kKeyLeft);
+  EXPECT_EQ(list.Selected(), 0);
+  EXPECT_EQ(list.MouseDown(42), kModalChosen);
+  EXPECT_EQ(list.Selected(), 42);
+  EXPECT_EQ(list.MouseDown(500), kModalChosen);  // below the lines: selection kept
+  EXPECT_EQ(list.Selected(), 42);
+  EXPECT_EQ(list.KeyPress(kKeyEscape), kModalCancelled);
+  EXPECT_EQ(list.KeyPress(kKeyEnter), kModalChosen);
+  EXPECT_EQ(list.KeyPress('a'), ComboList::kStayOpen);
+}
+
+TEST(ComboList, LoadResetsTheSortAndTakesTheTexts) {
+  ComboList list = Loaded({{"B"}, {"A"}}, 1, 2);
+  list.RadioSortClick(ComboList::kSortDate);
+  EXPECT_EQ(list.ComboSort(), 3);
+  Combinations again;
+  again.tables.Add(LineOf({"Q"}), 0, 0, 1);
+  again.preselected = 0;
+  list.Load(CombinationCaptions(ComboKind::Jockey, "ORTIZ IRAD      "), again, 9);
+  EXPECT_EQ(list.ComboSort(), 0);
+  EXPECT_EQ(list.ComboMarkHorse(), 9);
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Selected(), 0);
+  EXPECT_EQ(list.Captions().Caption, "Jockey =  ORTIZ IRAD      ");
+}
+
+}  // namespace
+}  // namespace hoofline
