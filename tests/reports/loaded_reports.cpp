@@ -8,6 +8,15 @@ namespace hoofline::testing {
 
 LoadedReports::LoadedReports(const fixture::FixtureDatabase& fixture, DayNumber today) {
   fixture.Write(dir.Path());
+  Load(today);
+}
+
+LoadedReports::LoadedReports(const dbwriter::DatabaseImage& image, DayNumber today) {
+  dbwriter::WriteDatabaseFiles(image, dir.Path());
+  Load(today);
+}
+
+void LoadedReports::Load(DayNumber today) {
   LoadOptions options;
   options.dataRoot = dir.Path() + "/";
   options.today = today;

@@ -19,6 +19,8 @@ namespace hoofline::testing {
 
 struct LoadedReports {
   LoadedReports(const fixture::FixtureDatabase& fixture, DayNumber today);
+  // From built (and perhaps patched) files.
+  LoadedReports(const dbwriter::DatabaseImage& image, DayNumber today);
 
   HorseReportContext HorseContext(std::uint8_t figureView = 0);
   ChartReportContext ChartContext();
@@ -39,6 +41,9 @@ struct LoadedReports {
   // What the picker answers: its modal result and the chosen row's text.
   int pickerResult = 2;
   std::string pickerRow;
+
+ private:
+  void Load(DayNumber today);
 };
 
 // Drops the leading `prefix` characters of each line of a block of text (for listings whose
