@@ -59,5 +59,28 @@ TEST(UnpackName, EveryCodeInEveryBitPosition) {
   }
 }
 
+TEST(ComparePackedName, AgreesWithComparingTheDecodedText) {
+  const std::string names[] = {"", "A", "AB", "ABC", "ABD", "ABC ", "B", "Z\x7F", "@A", "A'B"};
+  std::uint8_t packed[16] = {};
+  for (const std::string& stored : {std::string("ABC"), std::string("AB"), std::string("")}) {
+    std::fill(std::begin(packed), std::end(packed), 0);
+    for (std::size_t k = 0; k < stored.size(); ++k) {
+      const unsigned code = static_cast<unsigned>(stored[k] - 'A') + 5, bit = 5 * k;
+      const unsigned pair = code << (11 - bit % 8);
+      packed[bit / 8] |= static_cast<std::uint8_t>(pair >> 8);
+      packed[bit / 8 + 1] |= static_cast<std::uint8_t>(pair & 0xFF);
+    }
+    for (std::size_t length : {0u, 2u, 3u, 24u}) {
+      const std::string decoded = UnpackName(packed, 16, length, 24);
+      for (const std::string& target : names) {
+        const int expected = decoded.compare(target);
+        const int actual = ComparePackedName(packed, 16, 24, length, target);
+        EXPECT_EQ((expected > 0) - (expected < 0), actual)
+            << "'" << stored << "' cut to " << length << " vs '" << target << "'";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hoofline

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "viewer/database/byte_order.h"
 #include "viewer/database/utilities.h"
@@ -56,8 +57,7 @@ std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) con
       std::fill(buffer.bytes.begin(), buffer.bytes.begin() + 16,
                 probe == Probe::Below ? std::uint8_t{0x00} : std::uint8_t{0xFF});
     }
-    const std::string candidate = UnpackName(buffer.bytes.data(), 16, length, 24);
-    return candidate.compare(target);
+    return ComparePackedName(buffer.bytes.data(), 16, 24, length, target);
   };
   // The pickers centre on where a failed main-run pass ended.
   auto moved = [&](std::int64_t p) {

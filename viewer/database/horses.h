@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "viewer/database/keyed_search.h"
 #include "viewer/database/record_file.h"
@@ -14,6 +15,12 @@ namespace hoofline {
 std::string UnpackName(const std::string& text, std::size_t maxLength, std::size_t n);
 std::string UnpackName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t maxLength,
                        std::size_t n);
+// The same decoding into out[0..n-1] (n at most 32), for the searches' inner loops.
+void UnpackNameInto(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n, char* out);
+// Compares UnpackName (bytes, n, n) cut to `length` characters with `target` as strings of
+// character codes (<0, 0, >0), decoding only up to the first difference.
+int ComparePackedName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n,
+                      std::size_t length, std::string_view target);
 
 // Module _Horses: HORSE.IDX (name-sorted horse records) and HORSE.MAP (horse number -> record).
 class Horses {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "viewer/database/horses.h"
 
@@ -29,18 +30,39 @@ char CodeChar(unsigned code) {
 
 }  // namespace
 
-std::string UnpackName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t maxLength,
-                       std::size_t n) {
+void UnpackNameInto(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n, char* out) {
   if (n > 32) n = 32;
-  std::string result(n, ' ');
   // Bytes past the end of the text count as code 0, as if the text were padded with zeros.
   auto byteAt = [&](std::size_t i) -> unsigned { return i < byteCount ? bytes[i] : 0u; };
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t bit = 5 * k;
     const unsigned pair = (byteAt(bit / 8) << 8) | byteAt(bit / 8 + 1);
-    const unsigned code = (pair >> (11 - bit % 8)) & 0x1Fu;
-    result[k] = CodeChar(code);
+    out[k] = CodeChar((pair >> (11 - bit % 8)) & 0x1Fu);
   }
+}
+
+int ComparePackedName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n,
+                      std::size_t length, std::string_view target) {
+  if (n > 32) n = 32;
+  if (length > n) length = n;
+  auto byteAt = [&](std::size_t i) -> unsigned { return i < byteCount ? bytes[i] : 0u; };
+  const std::size_t common = length < target.size() ? length : target.size();
+  for (std::size_t k = 0; k < common; ++k) {
+    const std::size_t bit = 5 * k;
+    const unsigned pair = (byteAt(bit / 8) << 8) | byteAt(bit / 8 + 1);
+    const auto c = static_cast<unsigned char>(CodeChar((pair >> (11 - bit % 8)) & 0x1Fu));
+    const auto t = static_cast<unsigned char>(target[k]);
+    if (c != t) return c < t ? -1 : 1;
+  }
+  if (length == target.size()) return 0;
+  return length < target.size() ? -1 : 1;
+}
+
+std::string UnpackName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t maxLength,
+                       std::size_t n) {
+  if (n > 32) n = 32;
+  std::string result(n, ' ');
+  UnpackNameInto(bytes, byteCount, n, result.data());
   if (result.size() > maxLength) result.resize(maxLength);
   return result;
 }

@@ -53,8 +53,8 @@ void PersonStore::Read(std::uint32_t n, PersonRecord& person) const {
   const std::uint8_t* record = idx_.Record(n);
   if (n == 0) return;
   // Only 32 of the field's 48 characters are decoded; the rest are blanks.
-  person.Name = UnpackName(record, 30, kNameChars, kNameChars);
-  person.Name.resize(kNameChars, ' ');
+  person.Name.assign(kNameChars, ' ');
+  UnpackNameInto(record, 30, kNameChars, person.Name.data());
   person.Number = LoadLE16(record + 30);
 }
 
