@@ -1,0 +1,95 @@
+#include "viewer/qt/horse_history_window.h"
+
+#include <QPushButton>
+
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/message_box.h"
+#include "viewer/qt/cp437_text.h"
+#include "viewer/qt/row_list.h"
+#include "viewer/windows/horse_history.h"
+
+namespace hoofline {
+namespace {
+
+constexpr int kRowHeight = 21;
+const QColor kListBackground(64, 64, 64);
+
+QPushButton* MakeButton(const QString& name, const QString& caption, int x, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(x, 634, 88, 32);
+  button->setFont(MappedPixelFont("Lucida Console", 19));
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+HorseHistoryWindow::HorseHistoryWindow(HorseHistory& history, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      history_(history),
+      list_(new RowList("HorseHistoryMenu", this)),
+      mainWindow_(mainWindow) {
+  setObjectName("HorseHistoryForm");
+  setWindowTitle("Horse History");
+  setModal(true);
+  setFont(MappedPixelFont("Lucida Console", 12));
+  setFixedSize(270, 664);
+  list_->SetLook(MappedPixelFont("Lucida Console", kRowHeight), kRowHeight, QColor(0, 255, 255),
+                 kListBackground);
+  list_->setGeometry(0, 0, 270, 634);
+  saveButton_ = MakeButton("SaveButton", "SAVE", 1, this);
+  loadButton_ = MakeButton("LoadButton", "LOAD", 90, this);
+  clearButton_ = MakeButton("ClearButton", "CLEAR", 179, this);
+
+  list_->onKeyDown = [this](int key) { return history_.KeyDown(key); };
+  list_->onKeyPress = [this](int character) { return history_.KeyPress(character); };
+  list_->onMouseDown = [this](int row) {
+    return row < 0 ? HorseHistory::kStayOpen : history_.MouseDown(row);
+  };
+  list_->onExit = [this] { done(kFocusLost); };
+  list_->onChanged = [this] { Refresh(); };
+  connect(list_, &RowList::closeRequested, this, &QDialog::done);
+  connect(saveButton_, &QPushButton::clicked, this, &HorseHistoryWindow::SaveButtonClick);
+  connect(loadButton_, &QPushButton::clicked, this, &HorseHistoryWindow::LoadButtonClick);
+  // CLEAR has no effect.
+}
+
+void HorseHistoryWindow::Refresh() {
+  QStringList rows;
+  for (int i = 0; i < history_.RowCount(); ++i) rows << FromCp437(history_.Row(i));
+  list_->ShowRows(rows, history_.Selected());
+}
+
+void HorseHistoryWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // FormShow: centred on the main window, then near its left edge; the list's colour is set
+  // again each time.
+  const QRect main = mainWindow_->frameGeometry();
+  const QPoint centred =
+      main.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
+  move(main.left() + 4, centred.y());
+  list_->SetBackground(kListBackground);
+}
+
+int HorseHistoryWindow::ShowModalOver(QWidget& mainWindow) {
+  mainWindow_ = &mainWindow;
+  Refresh();
+  list_->setFocus();
+  const int result = exec();
+  if (result == QDialog::Rejected) return kModalCancelled;  // the close box
+  return result;
+}
+
+// The named lists are not kept: the answers of both prompts are not used.
+void HorseHistoryWindow::SaveButtonClick() {
+  PromptForText(this, "SAVE name: ", "list name: ");
+}
+
+void HorseHistoryWindow::LoadButtonClick() {
+  PromptForText(this, "LOAD name", "list name: ");
+}
+
+}  // namespace hoofline

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+#include "viewer/qt/side_windows.h"
+
+class QPushButton;
+
+namespace hoofline {
+
+class HorseHistory;
+class RowList;
+
+// THorseHistoryForm: the horse history window, its list HorseHistoryMenu of 30 rows and the
+// SAVE, LOAD and CLEAR buttons. Thin over the core's HorseHistory. The buttons never take the
+// focus (neither by Tab nor by a click), so clicking one leaves the list focused and the window
+// open; the list losing the focus to another control of the window ends the modal state.
+class HorseHistoryWindow : public QDialog, public ModalSideWindow {
+  Q_OBJECT
+
+ public:
+  // The modal result when the list lost the focus.
+  static constexpr int kFocusLost = -2;
+
+  HorseHistoryWindow(HorseHistory& history, QWidget* mainWindow);
+
+  int ShowModalOver(QWidget& mainWindow) override;
+  RowList* list() const { return list_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Refresh();
+  void SaveButtonClick();
+  void LoadButtonClick();
+
+  HorseHistory& history_;
+  RowList* list_;
+  QPushButton* saveButton_;
+  QPushButton* loadButton_;
+  QPushButton* clearButton_;
+  QWidget* mainWindow_;
+};
+
+}  // namespace hoofline

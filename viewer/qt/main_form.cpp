@@ -1,0 +1,281 @@
+#include "viewer/qt/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/shortcut.h"
+#include "platform/document_opener.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_hard_copy_printer.h"
+#include "viewer/qt/clickable_label.h"
+#include "viewer/qt/glass_view.h"
+#include "viewer/qt/help_form.h"
+#include "viewer/qt/name_edit.h"
+#include "viewer/qt/palette_colours.h"
+
+namespace hoofline {
+namespace {
+
+// The places of the four big labels in each layout; each small F-label sits at its big label's
+// left, 45 pixels below its top.
+struct Layout {
+  QSize client;
+  QSize glass;
+  int glassFontPixels;
+  int labelTop;
+  int labelLefts[4];
+};
+
+constexpr Layout kWideLayout{{970, 557}, {972, 411}, 16, 477, {35, 275, 515, 755}};
+constexpr Layout kCompactLayout{{804, 602}, {806, 456}, 19, 525, {12, 212, 412, 612}};
+
+ClickableLabel* MakeLabel(const char* name, const char* caption, QRect place, int pixels, bool bold,
+                          bool moneyGreen, QWidget* parent) {
+  auto* label = new ClickableLabel(name, caption, parent);
+  label->setGeometry(place);
+  label->setFont(MappedPixelFont("Lucida Console", pixels, bold));
+  if (moneyGreen) label->SetBackground(kMoneyGreen);
+  return label;
+}
+
+QPushButton* MakeHiddenButton(const char* name, const char* caption, QRect place, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setEnabled(false);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->hide();
+  return button;
+}
+
+}  // namespace
+
+MainForm::MainForm(Database& db, StartupGlobals& globals, ViewerSettings settings)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      settings_(std::move(settings)),
+      core_(db, globals, *this) {
+  setObjectName("MainForm");
+  if (settings_.opener == nullptr) {
+    ownOpener_ = std::make_unique<XdgDocumentOpener>();
+    settings_.opener = ownOpener_.get();
+  }
+  setFont(MappedPixelFont("Lucida Console", 12));
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, Qt::gray);
+  setPalette(colours);
+  CreateControls();
+  WireControls();
+  setFixedSize(kWideLayout.client);
+  FormCreate();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::CreateControls() {
+  nameEdit_ = new NameEdit(this);
+  nameEdit_->setGeometry(4, 4, 440, 43);
+  orient_ = MakeLabel("ORIENT", "[orient]", {444, 4, 180, 45}, 24, false, false, this);
+  alternateView_ = MakeLabel("AlternateView", "0", {630, 10, 30, 30}, 16, true, true, this);
+  hardCopyLabel_ = MakeLabel("HardCopyLabel", "PRINT", {675, 10, 90, 30}, 24, false, true, this);
+  glass_ = new GlassView(this);
+  glass_->setGeometry(0, 51, 972, 411);
+  webLinkLabel_ = MakeLabel("WebLinkLabel", "Web Links", {35, 477, 180, 60}, 19, true, true, this);
+  f9label_ = MakeLabel("f9label", "F9 ", {35, 522, 30, 15}, 13, false, true, this);
+  chartLabel_ = MakeLabel("ChartLabel", "PDF Resources", {275, 477, 180, 60}, 19, true, true, this);
+  f10label_ = MakeLabel("f10label", "F10", {275, 522, 30, 15}, 13, false, true, this);
+  trainerLabel_ = MakeLabel("TrainerLabel", "TRAINER", {515, 477, 180, 60}, 21, true, true, this);
+  f11label_ = MakeLabel("f11label", "F11", {515, 522, 30, 12}, 13, false, true, this);
+  jockeyLabel_ = MakeLabel("JockeyLabel", "JOCKEY", {755, 477, 180, 60}, 21, true, true, this);
+  f12label_ = MakeLabel("f12label", "F12", {755, 522, 30, 15}, 13, false, true, this);
+  chartButton_ = MakeHiddenButton("ChartButton", "CHART", {330, 462, 75, 15}, this);
+  trainerButton_ = MakeHiddenButton("TrainerButton", "TRAINER", {570, 462, 75, 15}, this);
+  jockeyButton_ = MakeHiddenButton("JockeyButton", "JOCKEY", {810, 462, 75, 15}, this);
+
+  // The brief notice of where a hard copy went: over the foot of GLASS, never focused, never
+  // in the way of the mouse.
+  printNotice_ = new QLabel(this);
+  printNotice_->setObjectName("PrintNotice");
+  printNotice_->setFont(MappedPixelFont("Lucida Console", 13, true));
+  printNotice_->setFocusPolicy(Qt::NoFocus);
+  printNotice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  printNotice_->setAutoFillBackground(true);
+  QPalette noticeColours = printNotice_->palette();
+  noticeColours.setColor(QPalette::Window, kMoneyGreen);
+  noticeColours.setColor(QPalette::WindowText, Qt::black);
+  printNotice_->setPalette(noticeColours);
+  printNotice_->setIndent(6);
+  printNotice_->hide();
+  printNoticeTimer_ = new QTimer(this);
+  printNoticeTimer_->setSingleShot(true);
+  connect(printNoticeTimer_, &QTimer::timeout, printNotice_, &QLabel::hide);
+
+  setTabOrder(nameEdit_, glass_);
+}
+
+void MainForm::WireControls() {
+  nameEdit_->onKeyDown = [this](int key) {
+    bool consumed = true;
+    Guarded([&] { consumed = core_.NameEditKeyDown(key); });
+    return consumed;
+  };
+  nameEdit_->onKeyPress = [this](int character) {
+    int passed = 0;
+    Guarded([&] { passed = core_.NameEditKeyPress(character); });
+    return passed;
+  };
+  nameEdit_->onEnter = [this] { Guarded([&] { core_.NameEditEnter(); }); };
+  nameEdit_->onExit = [this] {
+    if (!closing_) Guarded([&] { core_.NameEditExit(); });
+  };
+
+  connect(glass_, &GlassView::mousePressed, this, &MainForm::GLASSMouseDown);
+  connect(glass_, &GlassView::mouseReleased, this, &MainForm::GLASSMouseUp);
+  connect(orient_, &ClickableLabel::clicked, this, &MainForm::ORIENTClick);
+  connect(alternateView_, &ClickableLabel::clicked, this, &MainForm::AlternateViewClick);
+  connect(hardCopyLabel_, &ClickableLabel::clicked, this,
+          [this] { Guarded([&] { core_.HardCopyLabelClick(); }); });
+  for (ClickableLabel* label : {webLinkLabel_, f9label_}) {
+    connect(label, &ClickableLabel::clicked, this,
+            [this] { Guarded([&] { core_.WebLinkLabelClick(); }); });
+  }
+  for (ClickableLabel* label : {chartLabel_, f10label_}) {
+    connect(label, &ClickableLabel::clicked, this,
+            [this] { Guarded([&] { core_.ChartLabelClick(); }); });
+  }
+  for (ClickableLabel* label : {trainerLabel_, f11label_}) {
+    connect(label, &ClickableLabel::clicked, this,
+            [this] { Guarded([&] { core_.TrainerLabelClick(); }); });
+  }
+  for (ClickableLabel* label : {jockeyLabel_, f12label_}) {
+    connect(label, &ClickableLabel::clicked, this,
+            [this] { Guarded([&] { core_.JockeyLabelClick(); }); });
+  }
+  connect(chartButton_, &QPushButton::clicked, this,
+          [this] { Guarded([&] { core_.ChartButtonClick(); }); });
+  connect(trainerButton_, &QPushButton::clicked, this,
+          [this] { Guarded([&] { core_.TrainerButtonClick(); }); });
+  connect(jockeyButton_, &QPushButton::clicked, this,
+          [this] { Guarded([&] { core_.JockeyButtonClick(); }); });
+}
+
+ClickableLabel* MainForm::label(const QString& objectName) const {
+  return findChild<ClickableLabel*>(objectName);
+}
+
+void MainForm::FormCreate() {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, kMainWindowColour);
+  setPalette(colours);
+  setAutoFillBackground(true);
+  setWindowTitle(QString::fromStdString(settings_.programPath));
+
+  if (settings_.desktopFolder.empty()) {
+    CreateDesktopShortcut(settings_.programPath, kShortcutName);
+    if (settings_.isWow64) DeleteDesktopShortcut(kLauncherShortcutName);
+  } else {
+    CreateDesktopShortcut(settings_.programPath, kShortcutName, settings_.desktopFolder);
+    if (settings_.isWow64) DeleteDesktopShortcut(kLauncherShortcutName, settings_.desktopFolder);
+  }
+
+  Guarded([&] { core_.FormCreate(); });
+  GlassChanged(true);
+}
+
+void MainForm::ApplyLayout(bool wide) {
+  const Layout& layout = wide ? kWideLayout : kCompactLayout;
+  setFixedSize(layout.client);
+  glass_->resize(layout.glass);
+  glass_->SetFontPixelHeight(layout.glassFontPixels);
+  ClickableLabel* big[4] = {webLinkLabel_, chartLabel_, trainerLabel_, jockeyLabel_};
+  ClickableLabel* small[4] = {f9label_, f10label_, f11label_, f12label_};
+  for (int i = 0; i < 4; ++i) {
+    big[i]->move(layout.labelLefts[i], layout.labelTop);
+    small[i]->move(layout.labelLefts[i], layout.labelTop + 45);
+    small[i]->raise();
+  }
+  printNotice_->setGeometry(0, glass_->geometry().bottom() - 21, layout.client.width(), 22);
+
+  // Centred on the screen, then up: to the top edge (compact) or half way (wide).
+  QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+  }
+  QCoreApplication::processEvents();
+  move(x(), wide ? y() / 2 : 0);
+  QCoreApplication::processEvents();
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  FormShow();
+}
+
+void MainForm::FormShow() {
+  ApplyLayout(core_.WideLayout);
+  Guarded([&] { core_.FormShow(settings_.ResourcesFolder()); });
+  nameEdit_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->RenewCaret();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  // No lookup runs while the window goes: the name field losing the focus now is no command.
+  closing_ = true;
+  if (helpForm_ != nullptr) helpForm_->hide();
+  Guarded([&] { core_.FormClose(); });
+  event->accept();
+  emit closed();
+}
+
+void MainForm::ORIENTClick() {
+  Guarded([&] { core_.ORIENTClick(); });
+  // The window stays centred sideways; it goes to the top edge, or half way up from where it is.
+  move(x(), core_.WideLayout ? y() / 2 : 0);
+}
+
+void MainForm::AlternateViewClick() {
+  Guarded([&] { core_.AlternateViewClick(); });
+  alternateView_->setText(QString::number(core_.FigureView));
+}
+
+void MainForm::GLASSMouseDown() {
+  // The click has already taken the focus from the name field (whose exit ran the lookup).
+  if (helpForm_ != nullptr) helpForm_->ShowOver(this);
+}
+
+void MainForm::GLASSMouseUp() {
+  if (helpForm_ != nullptr) helpForm_->Dismiss();
+}
+
+void MainForm::ReportError(const std::exception& error) {
+  ShowMessageText(QString::fromLocal8Bit(error.what()));
+  // The abandoned command may have left the focus on GLASS, where no key does anything.
+  if (!closing_ && isVisible() && QApplication::focusWidget() != nameEdit_ &&
+      QApplication::activeModalWidget() == nullptr) {
+    nameEdit_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MainForm::ShowPrintNotice(const QString& text) {
+  printNotice_->setText(text);
+  printNotice_->show();
+  printNotice_->raise();
+  printNoticeTimer_->start(8000);
+}
+
+}  // namespace hoofline

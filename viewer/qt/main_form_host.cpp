@@ -1,0 +1,133 @@
+// The main window as the viewer core's face: what the core asks of its window.
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTimer>
+
+#include "platform/document_opener.h"
+#include "platform/qt/key_posting.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_hard_copy_printer.h"
+#include "viewer/qt/clickable_label.h"
+#include "viewer/qt/cp437_text.h"
+#include "viewer/qt/glass_view.h"
+#include "viewer/qt/main_form.h"
+#include "viewer/qt/name_edit.h"
+#include "viewer/qt/palette_colours.h"
+
+namespace hoofline {
+namespace {
+
+QColor ToQColor(Rgb colour) {
+  return QColor(colour.r, colour.g, colour.b);
+}
+
+}  // namespace
+
+int MainForm::ShowModal(SideWindow window) {
+  return sideWindows_.Show(window, *this);
+}
+
+void MainForm::PostKey(int virtualKey) {
+  PostKeyPressAndRelease(virtualKey);
+}
+
+// The field's text is the core's single-byte text, byte for byte.
+std::string MainForm::NameText() const {
+  return nameEdit_->text().toLatin1().toStdString();
+}
+
+void MainForm::SetNameText(const std::string& text) {
+  nameEdit_->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void MainForm::FocusGlass() {
+  glass_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::FocusNameEdit() {
+  nameEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::RenewCaret() {
+  nameEdit_->RenewCaret();
+}
+
+void MainForm::GlassChanged(bool replaced) {
+  const GlassModel& model = core_.glass;
+  glass_->SetColours(ToQColor(model.background), ToQColor(model.text));
+  const auto held = static_cast<std::size_t>(glass_->lines().size());
+  if (replaced || model.lines.size() < held) {
+    glass_->SetLines(FromCp437Rows(model.lines));
+    return;
+  }
+  QStringList added;
+  for (std::size_t i = held; i < model.lines.size(); ++i) added << FromCp437(model.lines[i]);
+  glass_->AppendLines(added);
+}
+
+void MainForm::ShowMessage(const std::string& text) {
+  ShowMessageText(FromCp437(text));
+}
+
+void MainForm::ShowMessageText(const QString& text) {
+  ShowMessageBox(this, text);
+  // Nothing gives the main window back its activation after a modal box.
+  if (isVisible() && !closing_ && QApplication::activeModalWidget() == nullptr) activateWindow();
+}
+
+void MainForm::CloseMainWindow() {
+  close();
+}
+
+void MainForm::CloseMainWindowLater(int milliseconds) {
+  QTimer::singleShot(milliseconds, this, [this] { close(); });
+}
+
+bool MainForm::PrinterInstalled() const {
+  if (settings_.printerInstalled) return settings_.printerInstalled();
+  return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+void MainForm::ShowPrinterSetup() {
+  if (PrinterInstalled()) {
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    QPrintDialog dialog(&printer_, this);
+    dialog.setWindowTitle("Printer Setup");
+    dialog.exec();
+  } else {
+    // Without a printer the hard copy becomes a PDF file: its paper can still be chosen.
+    QPageSetupDialog dialog(&printer_, this);
+    dialog.exec();
+  }
+  activateWindow();
+}
+
+HardCopyPrinter* MainForm::Printer() {
+  if (PrinterInstalled()) {
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(printer_);
+  } else {
+    hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(
+        printer_, QString::fromStdString(settings_.PrintsFolder()));
+  }
+  QtHardCopyPrinter* printer = hardCopyPrinter_.get();
+  printer->onFinished = [this, printer](const QString& file) {
+    ShowPrintNotice(file.isEmpty() ? QStringLiteral("Printed on %1").arg(printer_.printerName())
+                                   : QStringLiteral("Printed to %1").arg(file));
+  };
+  printer->onFailed = [this](const QString& why) { ShowMessageText(why); };
+  return printer;
+}
+
+void MainForm::SetPrintLabelBusy(bool busy) {
+  hardCopyLabel_->SetBackground(busy ? kPrintingTeal : kMoneyGreen);
+  hardCopyLabel_->repaint();  // printing holds the window thread: show the colour now
+}
+
+void MainForm::OpenDocument(const std::string& fileOrAddress) {
+  settings_.opener->Open(fileOrAddress);
+}
+
+}  // namespace hoofline

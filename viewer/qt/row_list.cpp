@@ -1,0 +1,133 @@
+#include "viewer/qt/row_list.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/qt/system_colours.h"
+#include "platform/qt/virtual_keys.h"
+
+namespace hoofline {
+
+RowList::RowList(const QString& objectName, QWidget* parent) : QListWidget(parent) {
+  setObjectName(objectName);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(2);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+  setSpacing(0);
+  setFocusPolicy(Qt::StrongFocus);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  QPalette colours = palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Highlight, HighlightColour());
+    colours.setColor(group, QPalette::HighlightedText, HighlightTextColour());
+  }
+  setPalette(colours);
+}
+
+void RowList::SetLook(const QFont& font, int rowHeight, const QColor& text,
+                      const QColor& background) {
+  setFont(font);
+  rowHeight_ = rowHeight;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Text, text);
+  setPalette(colours);
+  SetBackground(background);
+  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, rowHeight_));
+}
+
+void RowList::SetBackground(const QColor& background) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, background);
+  colours.setColor(QPalette::Window, background);
+  setPalette(colours);
+}
+
+void RowList::ShowRows(const QStringList& rows, int selected) {
+  if (count() != rows.size()) {
+    clear();
+    for (const QString& text : rows) {
+      auto* row = new QListWidgetItem(text, this);
+      row->setSizeHint(QSize(0, rowHeight_));
+    }
+  } else {
+    for (int i = 0; i < rows.size(); ++i) {
+      if (item(i)->text() != rows.at(i)) item(i)->setText(rows.at(i));
+    }
+  }
+  if (selected >= 0 && selected < count()) {
+    setCurrentRow(selected);
+    scrollToItem(item(selected), QAbstractItemView::EnsureVisible);
+  } else {
+    clearSelection();
+  }
+}
+
+QStringList RowList::RowTexts() const {
+  QStringList texts;
+  for (int i = 0; i < count(); ++i) texts << item(i)->text();
+  return texts;
+}
+
+bool RowList::event(QEvent* event) {
+  // Tab goes to the logic like any key: the side windows have nothing else to move to.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QListWidget::event(event);
+}
+
+void RowList::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  const int virtualKey = VirtualKeyFromQtKey(event->key());
+  bool consumed = false;
+  if (onKeyDown && virtualKey != 0) consumed = onKeyDown(virtualKey);
+  int result = 0;
+  const QString text = event->text();
+  if (!consumed && !text.isEmpty() && onKeyPress) result = onKeyPress(text.at(0).unicode());
+  if (onChanged) onChanged();
+  if (result != 0) Finish(result);
+}
+
+void RowList::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  setFocus(Qt::MouseFocusReason);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  const int result = onMouseDown ? onMouseDown(index.isValid() ? index.row() : -1) : 0;
+  if (onChanged) onChanged();
+  if (result != 0) Finish(result);
+}
+
+// Dragging, releasing and double clicks would move the list's own selection.
+void RowList::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+}
+void RowList::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
+void RowList::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
+
+void RowList::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  if (onExit && isVisible()) onExit();
+}
+
+void RowList::Finish(int modalResult) {
+  emit closeRequested(modalResult);
+}
+
+}  // namespace hoofline

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QListWidget>
+#include <QStringList>
+#include <functional>
+
+namespace hoofline {
+
+// The list control of the side windows. It draws the rows and the selection that its window's
+// logic object holds and hands every key and mouse press to that logic: the list moves
+// nothing by itself, so the logic and the screen never disagree. Rows are whole rows of a fixed
+// height inside a 2-pixel frame; there are no scroll bars (the list scrolls to keep the
+// selected row in view when it holds more rows than fit).
+class RowList : public QListWidget {
+  Q_OBJECT
+
+ public:
+  RowList(const QString& objectName, QWidget* parent);
+
+  // Font, row height, text and background colours.
+  void SetLook(const QFont& font, int rowHeight, const QColor& text, const QColor& background);
+  void SetBackground(const QColor& background);
+  int rowHeight() const { return rowHeight_; }
+
+  // Replaces the rows' texts (keeping the row count when it is the same) and the selection.
+  void ShowRows(const QStringList& rows, int selected);
+  QStringList RowTexts() const;
+
+  // A key going down (Windows virtual key code); true when the logic consumed it.
+  std::function<bool(int virtualKey)> onKeyDown;
+  // A typed character; the logic answers a modal result, or 0 to stay open.
+  std::function<int(int character)> onKeyPress;
+  // A press of any mouse button on row `row` (-1 below the rows); a modal result or 0.
+  std::function<int(int row)> onMouseDown;
+  // The list lost the focus to another control of its window.
+  std::function<void()> onExit;
+  // After any of the above: the window shows its logic's rows again.
+  std::function<void()> onChanged;
+
+ signals:
+  // A key or mouse press asked to close the window with this modal result.
+  void closeRequested(int modalResult);
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void Finish(int modalResult);
+
+  int rowHeight_ = 16;
+};
+
+}  // namespace hoofline

@@ -1,0 +1,59 @@
+#include "viewer/qt/viewer_app.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "common/environs.h"
+#include "common/wow64.h"
+#include "platform/own_program_path.h"
+#include "platform/qt/message_box.h"
+#include "platform/single_instance_lock.h"
+#include "viewer/database/database_error.h"
+#include "viewer/qt/main_form.h"
+#include "viewer/qt/splash.h"
+
+namespace hoofline {
+
+ViewerStart ViewerStartFromEnvironment(const char* argv0) {
+  ViewerStart start;
+  start.settings.programPath = OwnProgramPath(argv0);
+  start.settings.userProfile = UserProfile();
+  start.settings.isWow64 = IsWow64();
+  return start;
+}
+
+int RunViewer(const ViewerStart& start) {
+  // The database is opened before anything else: a second copy reads it too before it finds
+  // out that it is one.
+  Database db;
+  StartupGlobals globals;
+  try {
+    LoadDatabase(db, globals, start.load);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Hoofline32: %s\n", error.what());
+    ShowMessageBox(nullptr, QString::fromLocal8Bit(error.what()));
+    return 1;
+  }
+
+  // Held until the process ends; the kernel frees it however the process ends.
+  SingleInstanceLock lock = SingleInstanceLock::TryAcquire(start.lockName);
+  if (lock.state() == SingleInstanceLock::State::HeldByOther) {
+    ShowMessageBox(nullptr, kSecondCopyMessage);
+    db.CloseAll();
+    return 0;
+  }
+
+  Splash splash;
+  splash.ShowNow("    initializing...");
+  MainForm mainForm(db, globals, start.settings);
+  mainForm.CreateSideWindows();
+  splash.close();
+
+  QObject::connect(&mainForm, &MainForm::closed, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  mainForm.show();
+  mainForm.activateWindow();
+  return QApplication::exec();
+}
+
+}  // namespace hoofline
