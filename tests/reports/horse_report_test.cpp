@@ -366,6 +366,31 @@ TEST(HorseReport, ShowsSevenStartsButListsThirty) {
   EXPECT_EQ(loaded.report.RaceEntries[31], 0);
 }
 
+// Seven starts with trainer lines and three rest lines each run to row 42; row 25 still holds
+// its line (for the hard copy), rows from 26 on stay empty.
+TEST(HorseReport, LinesPastRowTwentyFiveAppearNowhere) {
+  FixtureDatabase db;
+  const People people(db);
+  const std::uint16_t other = db.AddTrainer("OTHER BARN");
+  std::vector<Start> starts;
+  for (int i = 0; i < 8; ++i) {
+    Start s = At(static_cast<std::uint16_t>(kNewest - 100 * i));
+    s.trainer = i % 2 ? people.trainer : other;
+    starts.push_back(s);
+  }
+  db.AddHorse("WANDERER", Options(people), starts);
+  db.World().horses.front().trainer = people.trainer;  // so the newest start has a line too
+  LoadedReports loaded(db, static_cast<DayNumber>(kNewest + 100));
+  Report(loaded, "WANDERER");
+  EXPECT_EQ(loaded.screen.ScreenRow, 44);  // header 3, 3 rests, 7 x 5 lines, bottom 42, blank
+  EXPECT_EQ(loaded.report.RaceCount, 8);
+  // Rows 22..26 are the fourth start's five lines: trainer, start and three rests.
+  EXPECT_EQ(Columns(loaded.screen.row(22), 55, 14), "trainer one   ");
+  EXPECT_EQ(Columns(loaded.screen.row(23), 1, 17), "100 11Mar23- 1Aqu");
+  EXPECT_EQ(loaded.screen.row(25), RestTemplate());
+  for (int r = 26; r < ScreenLines::kRows; ++r) EXPECT_EQ(loaded.screen.row(r), "") << r;
+}
+
 TEST(HorseReport, ChainEndsAtAStartTheChartsDoNotHold) {
   FixtureDatabase db;
   const People people(db);
