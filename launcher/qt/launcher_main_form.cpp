@@ -14,10 +14,7 @@ TMainForm::TMainForm(LauncherCore& core, const std::string& ownPath, QWidget* pa
     : QWidget(parent), core_(core), timer1_(new QTimer(this)) {
   setObjectName("TMainForm");
   setFixedSize(336, 278);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
-  }
+  CentreOnScreen();
 
   timer1_->setObjectName("Timer1");
   timer1_->setInterval(kTimer1IntervalMilliseconds);
@@ -32,6 +29,23 @@ TMainForm::TMainForm(LauncherCore& core, const std::string& ownPath, QWidget* pa
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The frame's size is known only once the window exists: centre the whole window again.
+  if (!centred_) {
+    centred_ = true;
+    CentreOnScreen();
+  }
+}
 
 void TMainForm::Timer1Timer() {
   const LauncherCore::Tick tick = core_.Timer1Timer();

@@ -29,7 +29,11 @@ class TMainForm : public QWidget {
  signals:
   void ended();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void CentreOnScreen();
   void Timer1Timer();
   // Errors are shown without waiting, so the timer keeps its count while the box is up.
   void ShowError(const std::string& text);
@@ -37,6 +41,7 @@ class TMainForm : public QWidget {
   LauncherCore& core_;
   QTimer* timer1_;
   std::unique_ptr<QMessageBox> errorBox_;
+  bool centred_ = false;
 };
 
 }  // namespace hoofline::launcher

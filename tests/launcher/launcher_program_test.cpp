@@ -1,0 +1,234 @@
+// Hoofline16 as a user runs it: the built program in a temporary profile folder, with stand-ins
+// for the programs it starts.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/single_instance_lock.h"
+#include "tests/launcher/launcher_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace hoofline {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+constexpr char kRefusal[] = "Whoa!  Only one instance of Hoofline16.EXE at a time.";
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Lines ReadLines(const std::string& path) {
+  std::istringstream in(ReadText(path));
+  Lines lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+Lines Entries(const std::string& folder) {
+  Lines names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string KeyValue(const std::string& text, const std::string& key) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  return "(missing)";
+}
+
+// The layout of an installed Hoofline in a fresh profile folder: Exec/Hoofline16 (the built
+// launcher, linked in), stand-ins for Exec/Hoofline32 and Code/Duskcrate that append a line
+// "program|working folder|argument count|[argument]..." to started.log, and a runtime folder of
+// its own for the launcher's lock.
+class LauncherProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    profile_ = temp_.Path();
+    data_ = profile_ + "/QuillmoorData/Hoofline";
+    fs::create_directories(data_ + "/Exec");
+    fs::create_directories(data_ + "/Code");
+    fs::create_directories(runtime());
+    ::chmod(runtime().c_str(), 0700);
+    launcher_ = data_ + "/Exec/Hoofline16";
+    fs::create_symlink(HOOFLINE_BINARY_DIR "/launcher/qt/Hoofline16", launcher_);
+    WriteStandIn(data_ + "/Exec/Hoofline32");
+    WriteStandIn(data_ + "/Code/Duskcrate");
+  }
+
+  void WriteStandIn(const std::string& path) {
+    std::ofstream(path) << "#!/bin/sh\n"
+                           "line=\"$0|$(pwd -P)|$#\"\n"
+                           "for a in \"$@\"; do line=\"$line|[$a]\"; done\n"
+                           "printf '%s\\n' \"$line\" >> '"
+                        << log() << "'\n";
+    ::chmod(path.c_str(), 0755);
+  }
+
+  std::string runtime() const { return profile_ + "/run"; }
+  std::string log() const { return profile_ + "/started.log"; }
+  std::string desktop() const { return profile_ + "/Desktop"; }
+  std::string canonicalData() const { return fs::canonical(data_).string(); }
+
+  // The launcher's whole environment: nothing of the test machine's desktop leaks in.
+  std::vector<std::string> Environment(const std::string& bits,
+                                       const std::string& userProfile = {}) const {
+    std::vector<std::string> environment = {
+        "PATH=/usr/bin:/bin",
+        "HOME=" + profile_,
+        "USERPROFILE=" + (userProfile.empty() ? profile_ : userProfile),
+        "XDG_RUNTIME_DIR=" + runtime(),
+        "QT_QPA_PLATFORM=offscreen",
+        "HOOFLINE_PLATFORM_BITS=" + bits,
+    };
+    for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+      if (const char* value = std::getenv(passed))
+        environment.push_back(std::string(passed) + "=" + value);
+    return environment;
+  }
+
+  std::unique_ptr<test::ChildProcess> Start(const std::vector<std::string>& environment,
+                                            const std::string& output) {
+    auto process = std::make_unique<test::ChildProcess>(launcher_, environment, output);
+    EXPECT_TRUE(process->started());
+    return process;
+  }
+
+  // The lock as another launcher would hold it.
+  SingleInstanceLock HoldLauncherLock() {
+    const std::string saved = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
+    SingleInstanceLock lock = SingleInstanceLock::TryAcquire("!Hoofline@@@");
+    ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    EXPECT_TRUE(lock.held());
+    return lock;
+  }
+
+  fixture::TempDir temp_;
+  std::string profile_;
+  std::string data_;
+  std::string launcher_;
+};
+
+TEST_F(LauncherProgramTest, On64BitStartsTheViewerOnceFromTheDataFolderAndEndsByItself) {
+  // The desktop folder from the user's XDG settings, not ~/Desktop.
+  fs::create_directories(profile_ + "/config");
+  fs::create_directories(profile_ + "/Schreibtisch");
+  fs::create_directories(desktop());
+  std::ofstream(profile_ + "/config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n";
+  std::vector<std::string> environment = Environment("64");
+  environment.push_back("XDG_CONFIG_HOME=" + profile_ + "/config");
+
+  auto launcher = Start(environment, profile_ + "/out.txt");
+  ASSERT_TRUE(launcher->WaitForEnd(20)) << "the launcher did not end by itself";
+  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+
+  EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
+  EXPECT_EQ(Entries(profile_ + "/Schreibtisch"), Lines{"Quillmoor HOOFLINE-32.desktop"});
+  EXPECT_TRUE(Entries(desktop()).empty());
+  const std::string shortcut = ReadText(profile_ + "/Schreibtisch/Quillmoor HOOFLINE-32.desktop");
+  EXPECT_EQ(KeyValue(shortcut, "Exec"), data_ + "/Exec/Hoofline32");
+  EXPECT_EQ(KeyValue(shortcut, "Path"), data_ + "/Exec");
+  EXPECT_EQ(ReadText(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
+}
+
+TEST_F(LauncherProgramTest, On32BitWritesBothShortcutsAndStartsDuskcrateOnTheDataFolder) {
+  fs::create_directories(desktop());
+  auto launcher = Start(Environment("32"), profile_ + "/out.txt");
+  ASSERT_TRUE(launcher->WaitForEnd(20));
+  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+
+  EXPECT_EQ(ReadLines(log()), Lines{"Code/Duskcrate|" + canonicalData() + "|1|[Data/]"});
+  EXPECT_EQ(Entries(desktop()),
+            (Lines{"Quillmoor HOOFLINE-16.desktop", "Quillmoor HOOFLINE-32.desktop"}));
+  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-16.desktop"), "Exec"), launcher_);
+  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+            data_ + "/Exec/Hoofline32");
+}
+
+TEST_F(LauncherProgramTest, SecondLauncherWaitsThenRefusesWhileTheLockIsHeld) {
+  fs::create_directories(desktop());
+  SingleInstanceLock first = HoldLauncherLock();
+  const auto begin = std::chrono::steady_clock::now();
+  auto second = Start(Environment("64"), profile_ + "/out.txt");
+
+  ASSERT_TRUE(test::WaitForText(profile_ + "/out.txt", kRefusal, 20));
+  EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(2000))
+      << "the refusal came before the 2000 ms wait was over";
+  // The message box now waits for the user; nothing else happened.
+  EXPECT_TRUE(second->Running());
+  EXPECT_FALSE(fs::exists(log()));
+  EXPECT_TRUE(Entries(desktop()).empty());
+}
+
+TEST_F(LauncherProgramTest, SecondLauncherProceedsWhenTheHolderEndsInTime) {
+  fs::create_directories(desktop());
+  SingleInstanceLock first = HoldLauncherLock();
+  auto second = Start(Environment("64"), profile_ + "/out.txt");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(Entries(desktop()).empty()) << "it went on while the lock was held";
+  first.Release();
+
+  ASSERT_TRUE(second->WaitForEnd(20));
+  EXPECT_EQ(second->exitStatus(), 0);
+  EXPECT_EQ(ReadLines(log()).size(), 1u);
+  EXPECT_EQ(Entries(desktop()), Lines{"Quillmoor HOOFLINE-32.desktop"});
+  EXPECT_EQ(ReadText(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
+}
+
+TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
+  fs::create_directories(desktop());
+  // A first launcher that stays: its data folder is out of reach, so it shows the error and
+  // keeps the lock for its 30 ticks.
+  auto stuck = Start(Environment("64", profile_ + "/elsewhere"), profile_ + "/stuck.txt");
+  ASSERT_TRUE(test::WaitForText(profile_ + "/stuck.txt", "elsewhere/QuillmoorData/Hoofline", 20));
+  EXPECT_TRUE(Entries(desktop()).empty()) << "no shortcuts after the data folder failed";
+
+  auto refused = Start(Environment("64"), profile_ + "/refused.txt");
+  ASSERT_TRUE(test::WaitForText(profile_ + "/refused.txt", kRefusal, 20));
+  refused->Kill();
+
+  // Killed: its lock is free for the next launcher at once.
+  stuck->Kill();
+  auto next = Start(Environment("64"), profile_ + "/next.txt");
+  ASSERT_TRUE(next->WaitForEnd(20));
+  EXPECT_EQ(next->exitStatus(), 0);
+  EXPECT_EQ(ReadText(profile_ + "/next.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
+}
+
+TEST_F(LauncherProgramTest, SecondLauncherStartedDuringTheFirstsTicksGoesOnAfterIt) {
+  fs::create_directories(desktop());
+  auto first = Start(Environment("64"), profile_ + "/first.txt");
+  // The first one's shortcut appears when its main window is created: its ticks run from here.
+  ASSERT_TRUE(test::WaitForText(desktop() + "/Quillmoor HOOFLINE-32.desktop", "Exec=", 20));
+  auto second = Start(Environment("64"), profile_ + "/second.txt");
+
+  ASSERT_TRUE(first->WaitForEnd(20));
+  ASSERT_TRUE(second->WaitForEnd(20)) << ReadText(profile_ + "/second.txt");
+  EXPECT_EQ(second->exitStatus(), 0);
+  EXPECT_EQ(ReadText(profile_ + "/second.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(ReadLines(log()).size(), 2u);
+}
+
+}  // namespace
+}  // namespace hoofline

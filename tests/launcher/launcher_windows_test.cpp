@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "launcher/launcher_core.h"
+#include "launcher/qt/launcher_main_form.h"
+#include "launcher/qt/launcher_program.h"
+#include "launcher/qt/launcher_splash.h"
+#include "platform/qt/message_box.h"
+#include "platform/single_instance_lock.h"
+#include "tests/launcher/recording_launcher_system.h"
+
+namespace hoofline {
+namespace {
+
+constexpr char kOwn[] = "/home/ann/QuillmoorData/Hoofline/Exec/Hoofline16";
+
+TEST(LauncherWindowsTest, SplashSitsAt720By240WithItsCaption) {
+  launcher::TSplash splash;
+  splash.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  EXPECT_EQ(splash.windowTitle(), "    initializing...");
+  EXPECT_EQ(splash.size(), QSize(336, 278));
+  EXPECT_EQ(splash.pos(), QPoint(720, 240));
+  EXPECT_TRUE(splash.findChildren<QWidget*>().isEmpty()) << "no controls";
+}
+
+TEST(LauncherWindowsTest, MainWindowIsCentredCaptionedAndEndsAfterTwoTicks) {
+  test::RecordingLauncherSystem system;
+  LauncherCore core(system, "/home/ann", true);
+  launcher::TMainForm form(core, kOwn);
+  QSignalSpy ended(&form, &launcher::TMainForm::ended);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+  EXPECT_EQ(form.windowTitle(), kOwn);
+  EXPECT_EQ(form.size(), QSize(336, 278));
+  EXPECT_EQ(form.frameGeometry().center(),
+            QGuiApplication::primaryScreen()->availableGeometry().center())
+      << "centred on the screen";
+  EXPECT_TRUE(form.findChildren<QWidget*>().isEmpty()) << "no visible controls";
+  ASSERT_NE(form.Timer1(), nullptr);
+  EXPECT_TRUE(form.Timer1()->isActive()) << "running from the window's creation";
+  EXPECT_EQ(form.Timer1()->interval(), 1000);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 10000));
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_FALSE(form.Timer1()->isActive());
+  EXPECT_EQ(std::count(system.calls.begin(), system.calls.end(), "start Exec/Hoofline32 in []"), 1);
+}
+
+TEST(LauncherWindowsTest, DataFolderOutOfReachShowsTheErrorWithoutStoppingTheTimer) {
+  test::RecordingLauncherSystem system;
+  system.failingFolders = {"/nowhere/QuillmoorData/Hoofline"};
+  LauncherCore core(system, "/nowhere", true);
+  launcher::TMainForm form(core, kOwn);
+  QSignalSpy ended(&form, &launcher::TMainForm::ended);
+
+  auto* box = form.findChild<QMessageBox*>("launcherErrorBox");
+  if (box == nullptr) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "launcherErrorBox") box = qobject_cast<QMessageBox*>(w);
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->text().contains("/nowhere/QuillmoorData/Hoofline"));
+  EXPECT_FALSE(box->isModal()) << "the count of ticks goes on while the box is up";
+
+  form.Timer1()->setInterval(1);  // the 30 ticks without the 30 seconds
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 10000));
+  EXPECT_EQ(system.calls.size(), 1u) << "only the one try at the data folder";
+}
+
+TEST(LauncherWindowsTest, SecondLauncherWaitsThenShowsTheMessageAndEnds) {
+  SingleInstanceLock first = SingleInstanceLock::TryAcquire(kLauncherLockName);
+  ASSERT_TRUE(first.held());
+  QStringList shown;
+  SetMessageBoxHandler([&](const QString& text) { shown << text; });
+
+  EXPECT_EQ(launcher::RunLauncher("/home/ann/QuillmoorData/Hoofline/Exec/Hoofline16"), 0);
+
+  SetMessageBoxHandler(nullptr);
+  EXPECT_EQ(shown, QStringList{"Whoa!  Only one instance of Hoofline16.EXE at a time."});
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << "no window was created: " << w->objectName().toStdString();
+}
+
+}  // namespace
+}  // namespace hoofline
