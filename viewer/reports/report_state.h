@@ -15,10 +15,10 @@ struct ReportState {
   std::uint16_t RaceCount = 0;
   std::uint16_t SelectedRace = 0;  // 0 = horse screen; 1..RaceCount = the chart shown
   bool NameFromCombos = false;
-  std::string ChosenHorseName;     // at most 31 characters
+  std::string ChosenHorseName;  // at most 31 characters
   std::uint16_t NewestDistance = 0;
   std::int16_t NewestBase = 0;
-  std::string ReportTitle;         // at most 127 characters
+  std::string ReportTitle;  // at most 127 characters
 };
 
 // The name field's navigation state.
