@@ -52,16 +52,21 @@ class ViewerHost {
  public:
   virtual ~ViewerHost() = default;
 
-  // Shows a side window modally over the core's logic object for it; returns its modal result.
+  // Shows a side window modally over the core's logic object for it (core.history,
+  // core.horsePicker, core.trainerPicker, ...), whose rows and selection the window shows and
+  // whose KeyDown/KeyPress/MouseDown it calls; returns the modal result (1 chosen, 2 cancelled).
+  // Opening it does not count as the name field losing the focus: NameEditExit must not run.
   virtual int ShowModal(SideWindow window) = 0;
   // Posts a key press and release; it reaches whichever control has the focus when it is
-  // delivered, after the current handler has returned.
+  // delivered, after the current handler has returned (a side window opened meanwhile gets it).
   virtual void PostKey(int virtualKey) = 0;
 
   virtual std::string NameText() const = 0;
+  // Sets the field's text, as code does.
   virtual void SetNameText(const std::string& text) = 0;
-  // The name field loses the focus to GLASS (the view then runs NameEditExit) or gets it back
-  // (the view then runs NameEditEnter).
+  // The name field loses the focus to GLASS (the view then runs NameEditExit, at once, before
+  // this returns) or gets it back (the view then runs NameEditEnter). Either does nothing when
+  // the focus is already there.
   virtual void FocusGlass() = 0;
   virtual void FocusNameEdit() = 0;
   // The 6 x 42 caret is renewed.

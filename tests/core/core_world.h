@@ -1,0 +1,60 @@
+#pragma once
+
+// A small race database loaded as the viewer loads it, with a viewer core facing a scripted
+// host: the key sequences of the name field run here without any widget.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixture_database.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/database/database_load.h"
+#include "viewer/shell/scripted_host.h"
+#include "viewer/shell/viewer_core.h"
+
+namespace hoofline::testing {
+
+// The days and horses of the standard world.
+struct CoreWorldPlan {
+  // ALPHA ran on the card of kCardDay (races 4, 5 and 6 at Aqu, ALPHA in race 5), then
+  // kMiddleDay and kOldestDay; BRAVO ran race 4 of the card, CHARLIE race 6; DELTA never ran.
+  static const std::uint16_t kCardDay;
+  static const std::uint16_t kMiddleDay;
+  static const std::uint16_t kOldestDay;
+  static const std::uint16_t kToday;
+};
+
+// Writes the standard world into a FixtureDatabase.
+void BuildStandardWorld(fixture::FixtureDatabase& fixture);
+
+class CoreWorld {
+ public:
+  explicit CoreWorld(const fixture::FixtureDatabase& fixture,
+                     std::uint16_t today = CoreWorldPlan::kToday);
+  CoreWorld();  // the standard world
+
+  // Puts `name` into the name field and presses Enter (the Enter path, posted keys included).
+  void Show(const std::string& name);
+  void Press(int virtualKey) { host.PressKey(virtualKey); }
+
+  // Screen row n as UTF-8, trailing blanks removed.
+  std::string Row(int n) const;
+  // GLASS line i as UTF-8, trailing blanks removed.
+  std::string GlassLine(std::size_t i) const;
+
+  fixture::TempDir dir;
+  Database db;
+  StartupGlobals globals;
+  ScriptedHost host;
+  ViewerCore core{db, globals, host};
+
+ private:
+  void Load(const fixture::FixtureDatabase& fixture, std::uint16_t today);
+};
+
+std::string RightTrimmed(std::string text);
+// Columns first..first+count-1 of a row (1-based).
+std::string Columns(const std::string& row, int first, int count);
+
+}  // namespace hoofline::testing
