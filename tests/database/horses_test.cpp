@@ -65,6 +65,7 @@ TEST_F(HorseFindTest, MissesGiveMinusTheLastMainRunPosition) {
       {"CAT" + std::string(21, ' '), -3},        // between CASPER (2) and DANCING (3)
       {"DELTA" + std::string(19, ' '), -3},      // between DANCING (3) and MAPLE (4)
       {"MAPLE LEAF" + std::string(14, ' '), 7},  // found in the added run after a main miss
+      {std::string(24, ' '), -1},  // blanks never match the low sentinel of the added run
   };
   for (const Case& c : cases) EXPECT_EQ(Find(c.name), c.result) << c.name;
 }

@@ -67,7 +67,7 @@ TEST_F(JockeyFindTest, PrefixesAndAmbiguity) {
 }
 
 TEST_F(JockeyFindTest, MissesGiveZero) {
-  for (const std::string prefix : {"", "AAA", "SMITZ", "ZZZ", "B"}) {
+  for (const std::string prefix : {"", "AAA", "SMITZ", "ZZZ", "B", "   "}) {
     EXPECT_EQ(jockeys_.JockeyFind(prefix), 0) << prefix;
   }
 }

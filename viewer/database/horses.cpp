@@ -53,11 +53,13 @@ std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) con
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
       buffer = HorseRead(p);
-    } else {
-      std::fill(buffer.bytes.begin(), buffer.bytes.begin() + 16,
-                probe == Probe::Below ? std::uint8_t{0x00} : std::uint8_t{0xFF});
+      return ComparePackedName(buffer.bytes.data(), 16, 24, length, target);
     }
-    return ComparePackedName(buffer.bytes.data(), 16, 24, length, target);
+    // The sentinel names fill the buffer, but order strictly before or after every target: a
+    // name of blanks must not "match" the low sentinel at a position outside the run.
+    std::fill(buffer.bytes.begin(), buffer.bytes.begin() + 16,
+              probe == Probe::Below ? std::uint8_t{0x00} : std::uint8_t{0xFF});
+    return probe == Probe::Below ? -1 : 1;
   };
   // The pickers centre on where a failed main-run pass ended.
   auto moved = [&](std::int64_t p) {

@@ -64,15 +64,16 @@ std::uint16_t PersonStore::Find(const std::string& name) {
   const std::size_t length = target.size();
   auto matches = [&] { return shared_.Name.compare(0, length, target) == 0; };
 
-  std::int64_t runStart = kind_.startValue;
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
       Read(static_cast<std::uint32_t>(p), shared_);
-    } else {
-      shared_.Name.replace(0, kSearchedChars, kSearchedChars, probe == Probe::Below ? ' ' : '\x7F');
+      return shared_.Name.compare(0, length, target);
     }
-    return shared_.Name.compare(0, length, target);
+    // As in the horse search, the sentinels never match: a prefix of blanks must not find a
+    // record outside the run.
+    shared_.Name.replace(0, kSearchedChars, kSearchedChars, probe == Probe::Below ? ' ' : '\x7F');
+    return probe == Probe::Below ? -1 : 1;
   };
   auto moved = [](std::int64_t) {};
 
@@ -81,7 +82,7 @@ std::uint16_t PersonStore::Find(const std::string& name) {
   const SearchRun addedRun{std::int64_t{mainCount_} + 1,
                            std::int64_t{mainCount_} + std::int64_t{addedCount_}};
   std::optional<std::int64_t> found = HalvingSearch(kind_.startValue, mainRun, compare, moved);
-  runStart = RunStartValue(kind_.startValue, mainRun);
+  std::int64_t runStart = RunStartValue(kind_.startValue, mainRun);
   if (!found) {
     found = HalvingSearch(kind_.startValue, addedRun, compare, moved);
     runStart = RunStartValue(kind_.startValue, addedRun);

@@ -1,0 +1,82 @@
+// A database written by the database writer reads back through the stores: the two sides were
+// written apart, against the same record layouts.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/fixture_database.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/database/database_load.h"
+#include "viewer/database/utilities.h"
+
+namespace hoofline {
+namespace {
+
+using fixture::Day;
+using fixture::FixtureDatabase;
+using fixture::TempDir;
+
+TEST(WriterReadback, CareersPeopleAndAddedRuns) {
+  FixtureDatabase fixture;
+  const auto trainer = fixture.AddTrainer("TRAINER ONE");
+  const auto jockey = fixture.AddJockey("JOCKEY ONE");
+  const auto late = fixture.AddJockey("JOCKEY LATE", /*added=*/true);
+  const std::uint16_t first = Day(2018, 12, 1), second = Day(2018, 12, 5);
+  const auto horse =
+      fixture.AddHorse("SAMPLE HORSE", {.foaledYear = 2015, .trainer = trainer, .jockey = jockey},
+                       {{.day = second, .track = 70, .race = 5, .finish = 2, .added = true},
+                        {.day = first, .track = 2, .race = 7, .finish = 1}});
+  TempDir dir;
+  fixture.Write(dir.Path());
+
+  Database db;
+  StartupGlobals globals;
+  LoadOptions options;
+  options.dataRoot = dir.Path();
+  options.today = Day(2018, 12, 6);
+  LoadDatabase(db, globals, options);
+  EXPECT_EQ(globals.FirstChartDay, first);
+  EXPECT_EQ(globals.LastChartDay, second);
+  EXPECT_EQ(globals.LastChartText, "Wed 05-Dec-2018");
+  ASSERT_GE(globals.ChartDayCount, 2u);
+  EXPECT_EQ(globals.ChartDays[1], second);  // the added run's day comes first
+  EXPECT_EQ(globals.TrackPresence[1][70], 1);
+
+  HorseRecord found;
+  const std::int32_t position = db.horses.HorseFind(PadText(24, "sample horse"), found);
+  ASSERT_GT(position, 0);
+  EXPECT_EQ(static_cast<std::uint32_t>(found.Horse()), horse);
+  EXPECT_EQ(found.Foaled() & 0x7F, 2015 - 1980);
+  EXPECT_EQ(UnpackName(db.horses.HorseName(horse), 24, 24), PadText(24, "SAMPLE HORSE"));
+
+  // The career chain: LastRace -> the added-run start at track 70 -> the main-run start.
+  ChartRecord chart;
+  const std::int32_t newest = db.charts.ChartFind(found.LastRace(), chart);
+  ASSERT_GT(newest, 0);
+  EXPECT_EQ(KeyDay(chart.Key()), second);
+  EXPECT_EQ(SplitRaceWord(KeyRaceWord(chart.Key())).track, 70u);
+  EXPECT_EQ(chart.Horse() & 0xFFFFF, horse);
+  EXPECT_EQ(chart.Finish() & 0x1F, 2);
+  const RaceKey previous = chart.PreviousRace();
+  const std::int32_t older = db.charts.ChartFind(previous, chart);
+  ASSERT_GT(older, 0);
+  EXPECT_EQ(KeyDay(chart.Key()), first);
+  EXPECT_EQ(SplitRaceWord(KeyRaceWord(chart.Key())).race, 7u);
+  EXPECT_EQ(chart.Trainer() & 0x7FFF, trainer);
+  EXPECT_EQ(chart.Jockey() & 0x3FFF, jockey);
+  EXPECT_LE(db.charts.ChartFind(chart.PreviousRace(), chart), 0);  // the end of the chain
+  // The race header is the starter's record minus its EntryIndex.
+  const ChartRecord header = db.charts.ChartRead(older - KeyEntryIndex(previous));
+  EXPECT_EQ(KeyEntryIndex(header.Key()), 0u);
+  EXPECT_GE(header.Starters(), 1);
+
+  EXPECT_EQ(db.trainers.TrainerName(trainer).substr(0, 16), PadText(16, "TRAINER ONE"));
+  EXPECT_EQ(db.jockeys.JockeyName(jockey).substr(0, 16), PadText(16, "JOCKEY ONE"));
+  const std::uint16_t lateFound = db.jockeys.JockeyFind("JOCKEY L");
+  ASSERT_NE(lateFound, 0);
+  EXPECT_EQ(db.jockeys.SharedPerson().Number & 0x3FFF, late);
+  const std::vector<std::uint32_t> barn = db.trainers.HorseList(trainer);
+  EXPECT_NE(std::find(barn.begin(), barn.end(), horse), barn.end());
+}
+
+}  // namespace
+}  // namespace hoofline
