@@ -3,23 +3,31 @@
 // history, the condition books, the help window, the web links and the chart browser. Each
 // window is a dialog of its own file; adding one means creating it at its place here and
 // registering it for its SideWindow kind.
+#include "viewer/qt/book_directory_dialog.h"
+#include "viewer/qt/chart_browser_dialog.h"
+#include "viewer/qt/combo_list_dialog.h"
 #include "viewer/qt/help_form.h"
 #include "viewer/qt/horse_history_window.h"
 #include "viewer/qt/horse_picker_window.h"
 #include "viewer/qt/main_form.h"
+#include "viewer/qt/person_picker_dialog.h"
+#include "viewer/qt/web_links_dialog.h"
 
 namespace hoofline {
 
 void MainForm::CreateSideWindows() {
-  // TNoSuchCOMBO: SideWindow::Combos.
+  sideWindows_.Add(SideWindow::Combos, new ComboListDialog(core_.combos, this));
   horsePickerWindow_ = new HorsePickerWindow(core_.horsePicker, this);
   sideWindows_.Add(SideWindow::HorsePicker, horsePickerWindow_);
-  // TNoSuchTRAINER: SideWindow::TrainerPicker. TNoSuchJockey: SideWindow::JockeyPicker.
+  sideWindows_.Add(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
+  sideWindows_.Add(SideWindow::JockeyPicker, new PersonPickerDialog(core_.jockeyPicker, this));
   horseHistoryWindow_ = new HorseHistoryWindow(core_.history, this);
   sideWindows_.Add(SideWindow::HorseHistory, horseHistoryWindow_);
-  // TPDFbooks: SideWindow::ConditionBooks.
+  sideWindows_.Add(SideWindow::ConditionBooks, new BookDirectoryDialog(core_.books, this));
   helpForm_ = new HelpForm(this);
-  // TWebLinkForm: SideWindow::WebLinks. TChartBrowser: SideWindow::ChartBrowser.
+  sideWindows_.Add(SideWindow::WebLinks, new WebLinksDialog(core_.webLinks, this));
+  sideWindows_.Add(SideWindow::ChartBrowser,
+                   new ChartBrowserDialog(core_.chartBrowser, core_.globals, this));
 }
 
 }  // namespace hoofline

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+#include "viewer/qt/side_windows.h"
+
+namespace hoofline {
+
+class BookDirectory;
+class RowList;
+
+// TPDFbooks: the condition books, the "*.pdf" files of the resources folder in the list
+// BookList. Thin over the core's BookDirectory, which lists the folder before the window opens.
+// Enter or a mouse press chooses; the list losing the focus or the close box cancels; Esc does
+// nothing.
+class BookDirectoryDialog : public QDialog, public ModalSideWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 600;
+  static constexpr int kHeight = 596;  // 16 rows of 37 pixels inside a 2-pixel frame
+  static constexpr int kRowHeight = 37;
+
+  BookDirectoryDialog(BookDirectory& books, QWidget* mainWindow);
+
+  int ShowModalOver(QWidget& mainWindow) override;
+  RowList* list() const { return list_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Refresh();
+
+  BookDirectory& books_;
+  RowList* list_;
+  QWidget* mainWindow_;
+};
+
+}  // namespace hoofline

@@ -1,0 +1,184 @@
+#include "viewer/qt/combo_list_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/system_colours.h"
+#include "viewer/qt/cp437_text.h"
+#include "viewer/qt/modal_activation.h"
+#include "viewer/qt/row_list.h"
+#include "viewer/windows/combo_list.h"
+
+namespace hoofline {
+namespace {
+
+const QString kFont = "Lucida Console";
+
+struct CheckBoxPlace {
+  const char* name;
+  const char* caption;
+  int x, y, width, height, pixels;  // pixels 0: the window's own font
+};
+
+// The filters: in place, without behaviour.
+constexpr CheckBoxPlace kCheckBoxes[] = {
+    {"ColtsCheckBox", "COLTS +", 360, 1, 120, 20, 19},
+    {"FilliesCheckBox", "FILLIES +", 360, 23, 120, 20, 19},
+    {"Year2CheckBox", "2 yr-old", 360, 55, 120, 20, 19},
+    {"Year3CheckBox", "3 yr-old", 360, 77, 120, 20, 19},
+    {"Year4CheckBox", "4 and up", 360, 99, 120, 20, 19},
+    {"DirtCheckBox", "DIRT", 510, 1, 75, 20, 16},
+    {"TurfCheckBox", "TURF", 510, 23, 75, 20, 16},
+    {"ShortFilter", "SHORT", 510, 55, 75, 20, 16},
+    {"LongFilter", "LONG", 510, 77, 75, 20, 16},
+    {"WIN0filter", "Maiiden", 592, 0, 75, 25, 0},
+    {"WIN1filter", "1 WIN", 592, 22, 75, 25, 0},
+    {"WIN2filter", "2  WINS", 592, 44, 75, 25, 0},
+    {"WIN3filter", "OPEN", 592, 66, 75, 25, 0},
+    {"TrackCheckBox", "Track", 690, 23, 75, 17, 16},
+    {"HumanCheckBox", "Human", 690, 55, 75, 17, 16},
+};
+
+const char* const kRadioItems[] = {"Horse", "Human", "Track", "Date"};
+
+QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& place, int pixels,
+                        QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setFont(MappedPixelFont(kFont, pixels));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(const QString& name, const QRect& place, int pixels, bool bold, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(MappedPixelFont(kFont, pixels, bold));
+  return label;
+}
+
+}  // namespace
+
+ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      combos_(combos),
+      mainWindow_(mainWindow) {
+  setObjectName("NoSuchCOMBO");
+  setWindowTitle("NoSuchCOMBO");
+  setModal(true);
+  setFont(MappedPixelFont("MS Sans Serif", 11));
+  setFixedSize(kWidth, kHeight);
+  BuildControls();
+
+  list_->onKeyDown = [this](int key) {
+    const bool sorted = combos_.KeyDown(key);
+    if (sorted) revealPending_ = true;
+    return sorted;
+  };
+  list_->onKeyPress = [this](int character) { return combos_.KeyPress(character); };
+  // Any button chooses; a press below the lines keeps the selected line.
+  list_->onMouseDown = [this](int line) { return combos_.MouseDown(line); };
+  list_->onChanged = [this] { Refresh(); };
+  connect(list_, &RowList::closeRequested, this, &QDialog::done);
+}
+
+void ComboListDialog::BuildControls() {
+  MakeButton("SaveButton", "Save List", QRect(30, 0, 150, 30), 11, this);
+  humanLabel_ = MakeLabel("HumanLabel", QRect(30, 30, 150, 30), 16, false, this);
+  humanName_ = MakeLabel("HumanName", QRect(30, 60, 200, 60), 24, true, this);
+
+  radioSort_ = new QGroupBox("Sort", this);
+  radioSort_->setObjectName("RadioSort");
+  radioSort_->setGeometry(232, 0, 105, 120);
+  radioSort_->setFont(MappedPixelFont(kFont, 16));
+  radioGroup_ = new QButtonGroup(this);
+  for (int item = 0; item < 4; ++item) {
+    auto* button = new QRadioButton(kRadioItems[item], radioSort_);
+    button->setObjectName(QString("RadioSortItem%1").arg(item));
+    button->setGeometry(8, 20 + item * 24, 92, 22);
+    radioGroup_->addButton(button, item);
+    radioItems_.push_back(button);
+  }
+  connect(radioGroup_, &QButtonGroup::idClicked, this, &ComboListDialog::RadioSortClick);
+
+  for (const CheckBoxPlace& place : kCheckBoxes) {
+    auto* box = new QCheckBox(place.caption, this);
+    box->setObjectName(place.name);
+    box->setGeometry(place.x, place.y, place.width, place.height);
+    box->setFont(place.pixels == 0 ? font() : MappedPixelFont(kFont, place.pixels));
+    if (QString(place.name) == "HumanCheckBox") humanCheckBox_ = box;
+  }
+  MakeButton("CheckAllButton", "RESET", QRect(630, 88, 150, 30), 16, this);
+
+  list_ = new RowList("ComboList", this);
+  list_->SetLook(MappedPixelFont(kFont, kRowHeight, true), kRowHeight, QColor(255, 255, 0),
+                 InactiveCaptionTextColour());
+  // Up to 255 lines in 31 visible rows: the list box's scroll bar appears when they do not fit.
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setGeometry(0, 120, 792, 593);
+  list_->setFocus();
+}
+
+void ComboListDialog::ShowCaptions() {
+  const ComboCaptions& captions = combos_.Captions();
+  setWindowTitle(FromCp437(captions.Caption));
+  humanLabel_->setText(FromCp437(captions.HumanLabel));
+  humanName_->setText(FromCp437(captions.HumanName));
+  humanCheckBox_->setText(FromCp437(captions.HumanCheckBox));
+  radioItems_[ComboList::kSortHuman]->setText(FromCp437(captions.RadioSortItem1));
+}
+
+void ComboListDialog::Refresh() {
+  QStringList lines;
+  for (int i = 0; i < combos_.Count(); ++i) lines << FromCp437(combos_.Line(i));
+  list_->ShowRows(lines, combos_.Selected());
+  if (revealPending_) RevealSelection();
+}
+
+void ComboListDialog::RevealSelection() {
+  revealPending_ = false;
+  if (combos_.Selected() < 0) return;
+  list_->verticalScrollBar()->setValue(combos_.RevealTopLine());
+}
+
+void ComboListDialog::RadioSortClick(int item) {
+  list_->setFocus();
+  if (combos_.RadioSortClick(item)) revealPending_ = true;
+  Refresh();
+  list_->setFocus();
+}
+
+void ComboListDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred on the main window across; FormShow puts the top just below the main window's top.
+  const QRect main = mainWindow_->frameGeometry();
+  move(main.center().x() - frameGeometry().width() / 2, main.top() + 24);
+  // Laid out only now: the selected line is scrolled into view again.
+  Refresh();
+}
+
+void ComboListDialog::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+}
+
+int ComboListDialog::ShowModalOver(QWidget& mainWindow) {
+  mainWindow_ = &mainWindow;
+  ShowCaptions();
+  revealPending_ = false;
+  list_->scrollToTop();
+  Refresh();
+  const int result = ExecActive(*this, list_, mainWindow);
+  return result == kModalChosen ? kModalChosen : kModalCancelled;
+}
+
+}  // namespace hoofline

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include "viewer/qt/side_windows.h"
+
+namespace hoofline {
+
+class PersonPicker;
+class RowList;
+
+// TNoSuchTRAINER and TNoSuchJockey: the trainer and jockey pickers, each a window with only a
+// close box that is its list of 15 rows (TrainerList, JockeyList). Thin over the core's
+// PersonPicker, which holds the rows, the selection, the scroll keys and the typed search.
+class PersonPickerDialog : public QDialog, public ModalSideWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kListSize = 559;  // 15 rows of 37 pixels inside a 2-pixel frame
+  static constexpr int kRowHeight = 37;
+
+  PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow);
+
+  int ShowModalOver(QWidget& mainWindow) override;
+  RowList* list() const { return list_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Refresh();
+
+  PersonPicker& picker_;
+  RowList* list_;
+  QWidget* mainWindow_;
+};
+
+}  // namespace hoofline

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+#include "viewer/qt/side_windows.h"
+
+class QLabel;
+
+namespace hoofline {
+
+class RowList;
+class WebLinks;
+
+// TWebLinkForm: the caption WebMenu "Select Website" over the list WebList of the three web
+// pages. Thin over the core's WebLinks, which keeps the selected line between openings. Esc
+// cancels, Enter or a mouse press chooses, the list losing the focus cancels.
+class WebLinksDialog : public QDialog, public ModalSideWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 440;
+  static constexpr int kHeight = 151;
+  static constexpr int kMenuHeight = 60;
+  static constexpr int kRowHeight = 29;
+
+  WebLinksDialog(WebLinks& links, QWidget* mainWindow);
+
+  int ShowModalOver(QWidget& mainWindow) override;
+  RowList* list() const { return list_; }
+  QLabel* menu() const { return menu_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Refresh();
+
+  WebLinks& links_;
+  QLabel* menu_;
+  RowList* list_;
+  QWidget* mainWindow_;
+};
+
+}  // namespace hoofline
