@@ -1,0 +1,193 @@
+// `hoofline combos` and `hoofline days`, run as a user runs them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "store_fixture.h"
+#include "viewer/database/tracks.h"
+
+extern char** environ;
+
+namespace hoofline {
+namespace {
+
+using combos_test::Options;
+using combos_test::StartOn;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the program with `args` (no shell), standard output and error captured in files.
+ProgramRun RunProgram(const fixture::TempDir& scratch, const std::vector<std::string>& args) {
+  std::vector<std::string> all = {HOOFLINE_CLI_PROGRAM};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string outPath = scratch.File("out.txt"), errPath = scratch.File("err.txt");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  pid_t pid = 0;
+  ProgramRun run;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadAll(outPath);
+  run.err = ReadAll(errPath);
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class CliCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto smith = fx_.AddTrainer("SMITH JANE");
+    fx_.AddTrainer("SMALL BOB");  // no horses
+    const auto ortiz = fx_.AddJockey("ORTIZ IRAD");
+    fx_.AddJockey("VELAZQUEZ JOHN", false, 12);  // jockey.MAP reaches 12; entry 9 is 0
+    const auto day1 = fixture::Day(2024, 3, 9), day2 = fixture::Day(2024, 3, 2);
+    const auto bravo = fx_.AddHorse("BRAVO", Options(smith, ortiz, 2021), {StartOn(day1, 2, 1, 1)});
+    const auto charlie =
+        fx_.AddHorse("CHARLIE", Options(smith, 9, 2020, true), {StartOn(day2, 5, 12, 1)});
+    const auto alpha = fx_.AddHorse("ALPHA", Options(smith, ortiz, 2019), {StartOn(day2, 2, 3, 2)});
+    fx_.World().horses.back().jockey = 0;  // ALPHA's record names no jockey
+    fx_.World().trainers[0].horses = std::vector<std::uint32_t>{bravo, charlie, alpha};
+    fx_.World().trainers[1].horses = std::vector<std::uint32_t>{};
+    fx_.World().jockeys[0].horses = std::vector<std::uint32_t>{bravo};
+    data_ = fx_.Write(dir_.File("Data"));
+  }
+  ProgramRun Hoofline(const std::vector<std::string>& args) { return RunProgram(scratch_, args); }
+
+  fixture::TempDir dir_, scratch_;
+  fixture::FixtureDatabase fx_;
+  std::string data_;
+};
+
+TEST_F(CliCommandsTest, TrainerListInListOrder) {
+  const ProgramRun run =
+      Hoofline({"combos", "--data", data_, "--today", "2024-06-01", "trainer", "smi"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Trainer =  SMITH JANE      ");
+  EXPECT_EQ(lines[1], " 3^ BRAVO                 ortiz irad        09Mar24- 1Aqu  1");
+  // Jockey 9 is unknown: 16 characters of code 127, shown as the house glyph.
+  std::string house;
+  for (int i = 0; i < 16; ++i) house += "\xe2\x8c\x82";
+  EXPECT_EQ(lines[2], " 4+ CHARLIE               " + house + "  02Mar24-12" + TrackCode(5) + "  1");
+  EXPECT_EQ(lines[3].substr(0, 26), " 5^ ALPHA                 ");
+  EXPECT_EQ(lines[4], "selected: 1");
+}
+
+TEST_F(CliCommandsTest, SortAndMark) {
+  const ProgramRun run = Hoofline({"combos", "--data", data_, "--today=2024-06-01", "trainer",
+                                   "SMITH J", "--sort", "horse", "--mark", "charlie"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1].substr(4, 5), "ALPHA");
+  EXPECT_EQ(lines[2].substr(4, 5), "BRAVO");
+  EXPECT_EQ(lines[3].substr(4, 7), "CHARLIE");
+  EXPECT_EQ(lines[4], "selected: 2");  // preselected as the marked horse, followed by the sort
+
+  const ProgramRun date = Hoofline({"combos", "--data", data_, "--today", "2024-06-01", "trainer",
+                                    "S", "--sort=date", "--mark", "CHARLIE"});
+  ASSERT_EQ(date.status, 0) << date.err;
+  const std::vector<std::string> byDate = Lines(date.out);
+  EXPECT_EQ(byDate[0].substr(0, 11), "Trainer =  ");
+}
+
+TEST_F(CliCommandsTest, JockeyAndEmptyList) {
+  const ProgramRun jockey =
+      Hoofline({"combos", "--data", data_, "--today", "2024-06-01", "jockey", "ORT"});
+  ASSERT_EQ(jockey.status, 0) << jockey.err;
+  const std::vector<std::string> lines = Lines(jockey.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Jockey =  ORTIZ IRAD      ");
+  EXPECT_EQ(lines[1].substr(26, 16), "smith jane      ");
+  EXPECT_EQ(lines[2], "selected: 0");
+
+  const ProgramRun empty =
+      Hoofline({"combos", "--data", data_, "--today", "2024-06-01", "trainer", "SMAL"});
+  ASSERT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(empty.out, "Trainer =  SMALL BOB       \nselected: -1\n");
+}
+
+TEST_F(CliCommandsTest, FailuresAndTheirExitStatus) {
+  const ProgramRun nobody = Hoofline({"combos", "--data", data_, "trainer", "ZZ"});
+  EXPECT_EQ(nobody.status, 1);
+  EXPECT_TRUE(nobody.out.empty());
+  EXPECT_NE(nobody.err.find("ZZ"), std::string::npos);
+
+  EXPECT_EQ(Hoofline({"combos", "--data", data_, "trainer", "S", "--mark", "NO SUCH"}).status, 1);
+
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"combos"},
+           {"combos", "--data", data_, "owner", "S"},
+           {"combos", "--data", data_, "trainer"},
+           {"combos", "--data", data_, "trainer", "S", "extra"},
+           {"combos", "--data", data_, "trainer", "S", "--sort", "speed"},
+           {"combos", "--data", data_, "--today", "2024-13-01", "trainer", "S"},
+           {"combos", "--data", data_, "trainer", "S", "--mark"},
+           {"combos", "--colour", "trainer", "S"},
+           {"days", "--data", data_, "x"},
+           {"days", "--data", data_, "0", "1"},
+           {"days", "--sort", "date"},
+       }) {
+    const ProgramRun run = Hoofline(bad);
+    EXPECT_EQ(run.status, 2) << bad.back() << "\n" << run.err;
+    EXPECT_NE(run.err.find("usage"), std::string::npos);
+  }
+
+  EXPECT_EQ(Hoofline({"combos", "--data", dir_.File("nothing"), "trainer", "S"}).status, 3);
+  EXPECT_EQ(Hoofline({"days", "--data", dir_.File("nothing")}).status, 3);
+}
+
+TEST_F(CliCommandsTest, DaysAndTrackRows) {
+  const ProgramRun days = Hoofline({"days", "--data", data_});
+  ASSERT_EQ(days.status, 0) << days.err;
+  EXPECT_EQ(days.out, "Sat 09-Mar-2024\nSat 02-Mar-2024\n");
+
+  const ProgramRun tracks = Hoofline({"days", "--data", data_, "1"});
+  ASSERT_EQ(tracks.status, 0) << tracks.err;
+  const std::vector<std::string> rows = Lines(tracks.out);
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_EQ(rows[0], TrackName(2));
+  EXPECT_EQ(rows[1], TrackName(5));
+  EXPECT_EQ(rows[2], "----------------");
+
+  const ProgramRun beyond = Hoofline({"days", "--data", data_, "2"});
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_TRUE(beyond.out.empty());
+}
+
+}  // namespace
+}  // namespace hoofline
