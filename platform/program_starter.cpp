@@ -8,8 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-
-extern char** environ;
+#include <utility>
 
 namespace hoofline {
 
@@ -27,7 +26,9 @@ std::vector<std::string> Candidates(const std::string& program) {
     const auto end = path.find(':', begin);
     std::string folder = path.substr(begin, end == std::string::npos ? end : end - begin);
     if (folder.empty()) folder = ".";
-    candidates.push_back(folder + "/" + program);
+    folder += '/';
+    folder += program;
+    candidates.push_back(std::move(folder));
     if (end == std::string::npos) break;
     begin = end + 1;
   }

@@ -96,7 +96,7 @@ TEST_F(SingleInstanceLockTest, MovedLockStaysHeldUntilItsLastOwnerEnds) {
   {
     SingleInstanceLock owner = std::move(moved);
     EXPECT_TRUE(owner.held());
-    EXPECT_FALSE(moved.held());
+    EXPECT_FALSE(moved.held());  // NOLINT(bugprone-use-after-move): the moved-from state
     EXPECT_FALSE(SingleInstanceLock::TryAcquire(kName).held());
   }
   EXPECT_TRUE(SingleInstanceLock::TryAcquire(kName).held());
