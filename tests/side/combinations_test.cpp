@@ -1,0 +1,389 @@
+// F11 and F12 through the real windows: the person picker, the combination list with its
+// sorts, and the accepted horse's past performances on GLASS.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include "platform/qt/system_colours.h"
+#include "side_fixture.h"
+#include "viewer/qt/clickable_label.h"
+#include "viewer/qt/combo_list_dialog.h"
+#include "viewer/qt/glass_view.h"
+#include "viewer/qt/main_form.h"
+#include "viewer/qt/person_picker_dialog.h"
+#include "viewer/qt/row_list.h"
+
+namespace hoofline::side_test {
+namespace {
+
+using CombinationsTest = SideWindowsTest;
+
+// The horse names of a combination window's lines (columns 5..24, trailing blanks dropped).
+QStringList HorsesOf(const QStringList& lines) {
+  QStringList names;
+  for (const QString& line : lines) names << line.mid(4, 20).trimmed();
+  return names;
+}
+
+TEST_F(CombinationsTest, TrainerTypedChosenSortedAndAccepted) {
+  ShowHorse("MIKE");
+  ASSERT_EQ(globals_.CurrentTrainer, baker_);
+
+  QStringList openedRows, typedRows;
+  int typedSelection = -1;
+  QRect pickerPlace;
+  QSize pickerSize;
+  QColor pickerBackground;
+  auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    EXPECT_EQ(window->objectName(), "NoSuchTRAINER");
+    pickerSize = window->size();
+    openedRows = window->list()->RowTexts();
+    pickerPlace = window->frameGeometry();
+    pickerBackground = window->list()->palette().color(QPalette::Base);
+    Type(window, "SM");
+    typedRows = window->list()->RowTexts();
+    typedSelection = window->list()->currentRow();
+    Press(window, Qt::Key_Return);
+  });
+
+  QStringList opened, byDate, thenHorse, thenPartner;
+  auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+    EXPECT_EQ(window->windowTitle(), "Trainer =  SMITH JANE      ");
+    EXPECT_EQ(window->humanLabel()->text(), "Trainer Combos");
+    EXPECT_EQ(window->humanName()->text(), "SMITH JANE      ");
+    EXPECT_EQ(window->humanCheckBox()->text(), "Jockey");
+    EXPECT_EQ(window->radioItem(1)->text(), "Jockey");
+    opened = window->list()->RowTexts();
+    // The middle line is preselected (MIKE is not SMITH JANE's); the opening's reveal keys
+    // have come and gone without moving it.
+    EXPECT_EQ(window->list()->currentRow(), 1);
+    EXPECT_FALSE(form_->core().combos.OpeningRevealPending());
+
+    QTest::mouseClick(window->radioItem(3), Qt::LeftButton);  // Date: newest day, Z before A
+    byDate = window->list()->RowTexts();
+    Press(window, Qt::Key_Backspace);  // after Date: the horse order
+    thenHorse = window->list()->RowTexts();
+    Press(window, Qt::Key_Backspace);  // then the partner order
+    thenPartner = window->list()->RowTexts();
+    EXPECT_TRUE(window->radioItem(3)->isChecked());  // the shown choice stays
+    EXPECT_EQ(window->list()->currentRow(), 1);      // no line of MIKE: the line stays
+    Press(window, Qt::Key_Down);
+    Press(window, Qt::Key_Return);
+  });
+
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+  ASSERT_TRUE(picker.ran());
+
+  // Opened on the current trainer in the centre row, then re-centred on the typed name.
+  ASSERT_EQ(openedRows.size(), 15);
+  EXPECT_EQ(openedRows[7], "BAKER TOM       ");
+  EXPECT_EQ(openedRows[6], "@@@@@@@@@@@@@@@@");  // before the first record
+  EXPECT_EQ(typedRows[7], "SMITH JANE      ");
+  EXPECT_EQ(typedRows[8], "STONE ROY       ");
+  EXPECT_EQ(typedSelection, 7);
+  // Just below the main window's top; across, centred on the screen.
+  EXPECT_EQ(pickerSize, QSize(559, 559));
+  EXPECT_EQ(pickerPlace.top(), form_->frameGeometry().top() + 24);
+  EXPECT_EQ(pickerPlace.center().x(), form_->screen()->geometry().center().x());
+  EXPECT_EQ(pickerBackground, GrayTextColour());
+
+  EXPECT_EQ(HorsesOf(opened), (QStringList{"BRAVO", "CHARLIE", "ALPHA"}));
+  EXPECT_EQ(opened[0].mid(26, 16), "rosario joel    ");
+  EXPECT_EQ(HorsesOf(byDate), (QStringList{"CHARLIE", "BRAVO", "ALPHA"}));
+  EXPECT_EQ(HorsesOf(thenHorse), (QStringList{"ALPHA", "BRAVO", "CHARLIE"}));
+  EXPECT_EQ(HorsesOf(thenPartner), (QStringList{"ALPHA", "CHARLIE", "BRAVO"}));
+
+  // The accepted line (BRAVO, below CHARLIE in the partner order) is the next horse report.
+  ASSERT_TRUE(WaitForNameField());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return globals_.CurrentHorse == std::int32_t(bravo_); }));
+  EXPECT_NE(GlassText().find("BRAVO"), std::string::npos);
+  EXPECT_EQ(GlassText().find("MIKE"), std::string::npos);
+  EXPECT_EQ(globals_.CurrentTrainer, smith_);
+}
+
+TEST_F(CombinationsTest, JockeyChosenWithTheMouseAndLineClicked) {
+  ShowHorse("MIKE");
+  QStringList pickerRows, lines;
+  QColor pickerBackground;
+  auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    EXPECT_EQ(window->objectName(), "NoSuchJockey");
+    EXPECT_EQ(window->list()->objectName(), "JockeyList");
+    pickerRows = window->list()->RowTexts();
+    pickerBackground = window->list()->palette().color(QPalette::Base);
+    PressRow(window->list(), 6, Qt::RightButton);  // any button chooses
+  });
+  auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+    EXPECT_EQ(window->windowTitle(), "Jockey =  ORTIZ IRAD      ");
+    EXPECT_EQ(window->humanLabel()->text(), "Jockey Combos");
+    EXPECT_EQ(window->humanCheckBox()->text(), "Trainer");
+    EXPECT_EQ(window->radioItem(1)->text(), "Trainer");
+    lines = window->list()->RowTexts();
+    PressRow(window->list(), 1);
+  });
+  Press(form_.get(), Qt::Key_F12);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+  ASSERT_TRUE(picker.ran());
+
+  EXPECT_EQ(pickerRows[7], "ROSARIO JOEL    ");  // MIKE's jockey
+  EXPECT_EQ(pickerRows[6], "ORTIZ IRAD      ");
+  EXPECT_EQ(pickerBackground, InactiveCaptionTextColour());
+  EXPECT_EQ(HorsesOf(lines), (QStringList{"CHARLIE", "ALPHA"}));
+  EXPECT_EQ(lines[0].mid(26, 16), "smith jane      ");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return globals_.CurrentHorse == std::int32_t(alpha_); }));
+  ASSERT_TRUE(WaitForNameField());
+  EXPECT_NE(GlassText().find("ALPHA"), std::string::npos);
+  EXPECT_EQ(globals_.CurrentJockey, ortiz_);
+}
+
+// Each way of leaving either window without a choice: nothing is chosen, the screen stays.
+TEST_F(CombinationsTest, CancellingEitherWindowChangesNothing) {
+  ShowHorse("MIKE");
+  const QStringList glass = form_->glass()->lines();
+  struct Case {
+    const char* what;
+    Qt::Key command;
+    bool inPicker;    // cancel in the picker, else accept it and cancel the list
+    bool withEscape;  // else the close box
+  };
+  const Case cases[] = {{"trainer picker, Esc", Qt::Key_F11, true, true},
+                        {"trainer picker, close box", Qt::Key_F11, true, false},
+                        {"jockey picker, Esc", Qt::Key_F12, true, true},
+                        {"jockey picker, close box", Qt::Key_F12, true, false},
+                        {"combination list, Esc", Qt::Key_F11, false, true},
+                        {"combination list, close box", Qt::Key_F12, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto cancel = [&](QWidget* window) {
+      if (c.withEscape) {
+        Press(window, Qt::Key_Escape);
+      } else {
+        window->close();
+      }
+    };
+    bool listShown = false;
+    auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+      if (c.inPicker) {
+        Press(window, Qt::Key_Down);  // moved, then not taken
+        cancel(window);
+      } else {
+        Press(window, Qt::Key_Return);
+      }
+    });
+    auto combos = WhenModal<ComboListDialog>(
+        [&](ComboListDialog* window) {
+          listShown = true;
+          cancel(window);
+        },
+        c.inPicker ? 300 : 10000);
+    Press(form_.get(), c.command);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.ran(); }));
+    ASSERT_TRUE(WaitForNameField());
+    QTest::qWait(c.inPicker ? 400 : 50);
+    EXPECT_EQ(listShown, !c.inPicker);
+    EXPECT_FALSE(form_->core().report.NameFromCombos);
+    EXPECT_EQ(globals_.CurrentTrainer, baker_);
+    EXPECT_EQ(globals_.CurrentJockey, rosario_);
+    EXPECT_EQ(globals_.CurrentHorse, std::int32_t(mike_));
+    EXPECT_EQ(form_->glass()->lines(), glass);
+  }
+}
+
+TEST_F(CombinationsTest, PickerScrollsAndSearchesAsTheCoreSays) {
+  QStringList afterPageDowns, afterMiss, afterBackspace;
+  int selectedAfterPageDowns = -1;
+  auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    Press(window, Qt::Key_PageDown);  // to row 14
+    Press(window, Qt::Key_PageDown);  // four rows on
+    afterPageDowns = window->list()->RowTexts();
+    selectedAfterPageDowns = window->list()->currentRow();
+    Type(window, "ST");
+    Type(window, "X");  // no trainer name goes on with STX: dropped
+    afterMiss = window->list()->RowTexts();
+    Press(window, Qt::Key_Backspace);  // the typed text is forgotten
+    Type(window, "B");
+    afterBackspace = window->list()->RowTexts();
+    Press(window, Qt::Key_Escape);
+  });
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return picker.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+
+  // The fixture has three trainers; CurrentTrainer starts on the first horse's trainer.
+  const PersonPicker& core = form_->core().trainerPicker;
+  EXPECT_EQ(selectedAfterPageDowns, 14);
+  ASSERT_EQ(afterPageDowns.size(), 15);
+  EXPECT_EQ(afterPageDowns[14].toStdString(), core.PickName(4 + 7));
+  EXPECT_EQ(afterMiss[7], "STONE ROY       ");
+  EXPECT_EQ(core.PickTyped(), "B");
+  EXPECT_EQ(afterBackspace[7], "BAKER TOM       ");
+}
+
+TEST_F(CombinationsTest, SortKeepsTheMarkedHorseInViewWithFifteenLinesBelow) {
+  ShowHorse("ROCK BC");  // line 28 of STONE ROY's sixty, in list order
+  ASSERT_EQ(globals_.CurrentTrainer, stone_);
+  struct View {
+    int selected = -1, first = -1, last = -1;
+    QString text;
+  };
+  View opened, byDate, byHorse;
+  const auto look = [](ComboListDialog* window) {
+    View v;
+    v.selected = window->list()->currentRow();
+    v.first = FirstVisibleRow(window->list());
+    v.last = LastVisibleRow(window->list());
+    v.text = window->list()->currentItem() ? window->list()->currentItem()->text() : QString();
+    return v;
+  };
+  auto picker = WhenModal<PersonPickerDialog>(
+      [&](PersonPickerDialog* window) { Press(window, Qt::Key_Return); });
+  auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+    opened = look(window);
+    QTest::mouseClick(window->radioItem(3), Qt::LeftButton);
+    byDate = look(window);
+    QTest::mouseClick(window->radioItem(0), Qt::LeftButton);
+    byHorse = look(window);
+    Press(window, Qt::Key_Escape);
+  });
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+
+  EXPECT_EQ(opened.selected, 28);
+  EXPECT_EQ(opened.text.mid(4, 7), "ROCK BC");
+  EXPECT_LE(opened.first, 28);
+  EXPECT_GE(opened.last, 28 + 15);
+  EXPECT_EQ(opened.last - opened.first, 30);  // 31 rows show
+
+  // Newest first: ROCK CH on line 0, ROCK BC on line 31, followed to it by the selection.
+  EXPECT_EQ(byDate.selected, 31);
+  EXPECT_EQ(byDate.text.mid(4, 7), "ROCK BC");
+  EXPECT_LE(byDate.first, 31);
+  EXPECT_GE(byDate.last, 31 + 15);
+
+  EXPECT_EQ(byHorse.selected, 28);
+  EXPECT_EQ(byHorse.text.mid(4, 7), "ROCK BC");
+  EXPECT_LE(byHorse.first, 28);
+  EXPECT_GE(byHorse.last, 28 + 15);
+}
+
+TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceAndTheFiltersDoNothing) {
+  struct Control {
+    const char* name;
+    QRect place;
+    const char* caption;
+  };
+  const Control controls[] = {
+      {"SaveButton", {30, 0, 150, 30}, "Save List"},
+      {"HumanLabel", {30, 30, 150, 30}, "Trainer Combos"},
+      {"HumanName", {30, 60, 200, 60}, "SMITH JANE      "},
+      {"RadioSort", {232, 0, 105, 120}, "Sort"},
+      {"ColtsCheckBox", {360, 1, 120, 20}, "COLTS +"},
+      {"FilliesCheckBox", {360, 23, 120, 20}, "FILLIES +"},
+      {"Year2CheckBox", {360, 55, 120, 20}, "2 yr-old"},
+      {"Year3CheckBox", {360, 77, 120, 20}, "3 yr-old"},
+      {"Year4CheckBox", {360, 99, 120, 20}, "4 and up"},
+      {"DirtCheckBox", {510, 1, 75, 20}, "DIRT"},
+      {"TurfCheckBox", {510, 23, 75, 20}, "TURF"},
+      {"ShortFilter", {510, 55, 75, 20}, "SHORT"},
+      {"LongFilter", {510, 77, 75, 20}, "LONG"},
+      {"WIN0filter", {592, 0, 75, 25}, "Maiiden"},
+      {"WIN1filter", {592, 22, 75, 25}, "1 WIN"},
+      {"WIN2filter", {592, 44, 75, 25}, "2  WINS"},
+      {"WIN3filter", {592, 66, 75, 25}, "OPEN"},
+      {"TrackCheckBox", {690, 23, 75, 17}, "Track"},
+      {"HumanCheckBox", {690, 55, 75, 17}, "Jockey"},
+      {"CheckAllButton", {630, 88, 150, 30}, "RESET"},
+      {"ComboList", {0, 120, 792, 593}, ""},
+  };
+  QStringList linesBefore, linesAfter;
+  int selectedBefore = -1, selectedAfter = -1;
+  int rowHeight = 0, visibleRows = 0;
+  QSize size;
+  auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    Type(window, "SMITH");
+    Press(window, Qt::Key_Return);
+  });
+  auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+    size = window->size();
+    for (const Control& c : controls) {
+      SCOPED_TRACE(c.name);
+      auto* widget = window->findChild<QWidget*>(c.name);
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(widget->geometry(), c.place);
+      QString caption;
+      if (auto* label = qobject_cast<QLabel*>(widget)) caption = label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) caption = button->text();
+      if (auto* group = qobject_cast<QGroupBox*>(widget)) caption = group->title();
+      EXPECT_EQ(caption, c.caption);
+      if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        EXPECT_FALSE(box->isChecked());
+      }
+    }
+    QStringList items;
+    for (int i = 0; i < 4; ++i) {
+      items << window->radioItem(i)->text();
+      EXPECT_FALSE(window->radioItem(i)->isChecked());
+    }
+    EXPECT_EQ(items, (QStringList{"Horse", "Jockey", "Track", "Date"}));
+    EXPECT_EQ(window->humanName()->font().pixelSize(), 24);
+    EXPECT_TRUE(window->humanName()->font().bold());
+    EXPECT_EQ(window->list()->font().pixelSize(), 19);
+    EXPECT_EQ(window->list()->palette().color(QPalette::Text), QColor(255, 255, 0));
+    EXPECT_EQ(window->list()->palette().color(QPalette::Base), InactiveCaptionTextColour());
+    rowHeight = window->list()->visualItemRect(window->list()->item(0)).height();
+    visibleRows = window->list()->viewport()->height() / rowHeight;
+
+    linesBefore = window->list()->RowTexts();
+    selectedBefore = window->list()->currentRow();
+    for (const char* name : {"ColtsCheckBox", "WIN2filter", "HumanCheckBox"}) {
+      QTest::mouseClick(window->findChild<QCheckBox*>(name), Qt::LeftButton);
+    }
+    QTest::mouseClick(window->findChild<QPushButton*>("CheckAllButton"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    linesAfter = window->list()->RowTexts();
+    selectedAfter = window->list()->currentRow();
+    window->close();
+  });
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+  EXPECT_EQ(size, QSize(808, 751));
+  EXPECT_EQ(rowHeight, 19);
+  EXPECT_EQ(visibleRows, 31);
+  EXPECT_EQ(linesAfter, linesBefore);
+  EXPECT_EQ(selectedAfter, selectedBefore);
+}
+
+// The four labels and their small F-labels open the same windows as the keys.
+TEST_F(CombinationsTest, LabelsOpenThePickers) {
+  const struct {
+    const char* label;
+    const char* picker;
+  } cases[] = {{"TrainerLabel", "NoSuchTRAINER"},
+               {"f11label", "NoSuchTRAINER"},
+               {"JockeyLabel", "NoSuchJockey"},
+               {"f12label", "NoSuchJockey"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    QString opened;
+    auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+      opened = window->objectName();
+      Press(window, Qt::Key_Escape);
+    });
+    ClickableLabel* label = form_->label(c.label);
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker.ran(); }));
+    ASSERT_TRUE(WaitForNameField());
+    EXPECT_EQ(opened, c.picker);
+  }
+}
+
+}  // namespace
+}  // namespace hoofline::side_test
