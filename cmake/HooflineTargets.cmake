@@ -2,6 +2,11 @@
 
 add_library(hoofline_options INTERFACE)
 target_compile_options(hoofline_options INTERFACE -Wall -Wextra)
+# GCC 12's optimiser reports false -Wrestrict / -Wstringop-overread on std::string appends
+# (GCC bug 105329); they are not findings in our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+  target_compile_options(hoofline_options INTERFACE -Wno-restrict -Wno-stringop-overread)
+endif()
 if(HOOFLINE_WERROR)
   target_compile_options(hoofline_options INTERFACE -Werror)
 endif()
