@@ -1,0 +1,86 @@
+#include "cli/command_info.h"
+
+#include <iostream>
+#include <string>
+
+#include "cli/arguments.h"
+#include "common/cp437.h"
+#include "viewer/database/database_error.h"
+#include "viewer/database/database_load.h"
+#include "viewer/database/utilities.h"
+
+namespace hoofline {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: hoofline info [--data DIR] [--today YYYY-MM-DD]\n"
+    "  Loads the race database as the viewer does at start-up and prints what it found.\n"
+    "  --data DIR          the folder of the twelve database files (default: the viewer's)\n"
+    "  --today YYYY-MM-DD  the day taken as today (default: the local date)\n"
+    "  Exit status: 0 printed, 2 bad arguments, 3 database error.\n";
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void Line(const char* label, const std::string& value) {
+  std::string padded = std::string(label) + ":";
+  padded.resize(17, ' ');
+  std::cout << padded << value << "\n";
+}
+
+}  // namespace
+
+int RunInfoCommand(int argc, char** argv) {
+  LoadOptions load;
+  try {
+    const Arguments args(argc, argv, {{"--data", true}, {"--today", true}});
+    if (args.Help()) {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (!args.Positional().empty()) throw UsageError("unexpected " + args.Positional()[0]);
+    if (const auto data = args.Value("--data")) load.dataRoot = *data;
+    if (const auto today = args.Value("--today")) load.today = ParseDateValue("--today", *today);
+  } catch (const UsageError& e) {
+    std::cerr << "hoofline info: " << e.what() << "\n" << kUsage;
+    return 2;
+  }
+
+  try {
+    Database db;
+    StartupGlobals globals;
+    LoadDatabase(db, globals, load);
+
+    const std::string packed = db.horses.HorseName(globals.CurrentHorse);
+    const std::string horse = packed.empty() ? "" : TrimRight(UnpackName(packed, 24, 24));
+    const std::string trainer =
+        TrimRight(db.trainers.TrainerName(globals.CurrentTrainer).substr(0, 16));
+    const std::string jockey =
+        TrimRight(db.jockeys.JockeyName(globals.CurrentJockey).substr(0, 16));
+
+    auto count = [](auto main, auto added) {
+      return std::to_string(static_cast<long long>(main) + static_cast<long long>(added));
+    };
+    Line("races", count(db.charts.MainCount(), db.charts.AddedCount()));
+    Line("horses", count(db.horses.MainCount(), db.horses.AddedCount()));
+    Line("trainers", count(db.trainers.MainCount(), db.trainers.AddedCount()));
+    Line("jockeys", count(db.jockeys.MainCount(), db.jockeys.AddedCount()));
+    Line("first day", DayText(globals.FirstChartDay));
+    Line("last day", DayText(globals.LastChartDay));
+    Line("day rows", std::to_string(globals.ChartDayCount));
+    Line("horse", Cp437ToUtf8(horse));
+    Line("trainer", Cp437ToUtf8(trainer));
+    Line("jockey", Cp437ToUtf8(jockey));
+    db.CloseAll();
+    return 0;
+  } catch (const DatabaseError& e) {
+    std::cout.flush();
+    std::cerr << "hoofline info: " << e.what() << "\n";
+    return 3;
+  }
+}
+
+}  // namespace hoofline

@@ -1,0 +1,33 @@
+#include "cli/command.h"
+#include "cli/command_combos.h"
+#include "cli/command_days.h"
+#include "cli/command_info.h"
+#include "cli/command_sample_db.h"
+#include "cli/command_show.h"
+
+namespace hoofline {
+
+namespace {
+
+const Command kCommands[] = {
+    {"sample-db", "DIR [--seed N] [--races N] [--end YYYY-MM-DD]",
+     "write a generated sample database into DIR", RunSampleDbCommand},
+    {"info", "[--data DIR] [--today YYYY-MM-DD]",
+     "load the database and print what the start-up load found", RunInfoCommand},
+    {"show", "[--data DIR] [--today YYYY-MM-DD] [--view N] NAME [KEY ...]",
+     "print a horse's screen, then the screens after the keys down, up, left, right",
+     RunShowCommand},
+    {"combos",
+     "[--data DIR] [--today YYYY-MM-DD] (trainer|jockey) PREFIX [--sort KEY] [--mark NAME]",
+     "print a trainer's or jockey's combination list", RunCombosCommand},
+    {"days", "[--data DIR] [LINE]", "print the chart days, or the tracks of one of them",
+     RunDaysCommand},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() {
+  return kCommands;
+}
+
+}  // namespace hoofline

@@ -1,0 +1,83 @@
+#include "cli/command_sample_db.h"
+
+#include <iostream>
+#include <string>
+
+#include "cli/arguments.h"
+#include "dbwriter/database_writer.h"
+#include "dbwriter/sample_world.h"
+#include "dbwriter/writer_error.h"
+#include "viewer/database/database_load.h"
+
+namespace hoofline {
+
+namespace {
+
+const std::string kUsage =
+    "usage: hoofline sample-db DIR [--seed N] [--races N] [--end YYYY-MM-DD]\n"
+    "  Writes a generated sample race database (the twelve files) into DIR, created when\n"
+    "  missing. The same arguments give the same bytes.\n"
+    "  --seed N            the generator's seed (default 1)\n"
+    "  --races N           the number of races, 1 to 2000000 (default " +
+    std::to_string(dbwriter::kDefaultSampleRaces) +
+    ")\n"
+    "  --end YYYY-MM-DD    the last day of racing (default: yesterday)\n"
+    "  Exit status: 0 written, 2 bad arguments, 3 the files could not be written.\n";
+
+constexpr std::uint64_t kMaxRaces = 2'000'000;
+
+}  // namespace
+
+int RunSampleDbCommand(int argc, char** argv) {
+  dbwriter::SampleOptions options;
+  std::string folder;
+  try {
+    const Arguments args(argc, argv, {{"--seed", true}, {"--races", true}, {"--end", true}});
+    if (args.Help()) {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (args.Positional().size() != 1) {
+      throw UsageError(args.Positional().empty()
+                           ? "a folder DIR is needed"
+                           : "only one folder DIR, not " + args.Positional()[1]);
+    }
+    folder = args.Positional()[0];
+    if (const auto seed = args.Value("--seed")) {
+      options.seed = ParseNumberValue("--seed", *seed, 0, UINT64_MAX);
+    }
+    if (const auto races = args.Value("--races")) {
+      options.races = static_cast<std::uint32_t>(ParseNumberValue("--races", *races, 1, kMaxRaces));
+    }
+    options.endDay = args.Value("--end") ? ParseDateValue("--end", *args.Value("--end"))
+                                         : static_cast<std::uint16_t>(LocalToday() - 1);
+  } catch (const UsageError& e) {
+    std::cerr << "hoofline sample-db: " << e.what() << "\n" << kUsage;
+    return 2;
+  }
+
+  try {
+    const dbwriter::SampleWorld sample = dbwriter::GenerateSampleWorld(options);
+    dbwriter::WriteOptions write = sample.writeOptions;
+    // CHART.IDX record numbers from 0x400000 on are past what a chart lookup accepts: a world
+    // that big is still written (the benchmarks need its size), with a warning.
+    std::uint64_t records = 1;
+    for (const auto& race : sample.world.races) records += race.starters.size() + 3;
+    if (records > 0x400000) {
+      write.allowChartRecordsBeyondFindReach = true;
+      std::cerr << "hoofline sample-db: warning: CHART.IDX holds " << records
+                << " records; races stored from record 4194304 (0x400000) on are past the "
+                   "reach of chart lookups\n";
+    }
+    dbwriter::WriteDatabase(sample.world, folder, write);
+    std::cout << "wrote " << sample.world.races.size() << " races, " << sample.world.horses.size()
+              << " horses, " << sample.world.trainers.size() << " trainers and "
+              << sample.world.jockeys.size() << " jockeys into " << folder << "\n";
+    return 0;
+  } catch (const dbwriter::WriterError& e) {
+    std::cerr << "hoofline sample-db: " << e.what() << "\n";
+    return 3;
+  }
+}
+
+}  // namespace hoofline
