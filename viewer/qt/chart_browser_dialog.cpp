@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/qt/font_mapping.h"
 #include "viewer/qt/cp437_text.h"
@@ -15,8 +17,28 @@ constexpr int kListWidth = 240;
 constexpr int kListHeight = 575;
 constexpr int kListTop = 8;
 
+// A list box: while no line is selected, the first movement key selects the first line.
+class ListBox : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    static const int kMoves[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                 Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    const bool move =
+        std::find(std::begin(kMoves), std::end(kMoves), event->key()) != std::end(kMoves);
+    if (move && selectedItems().isEmpty() && count() > 0) {
+      setCurrentRow(0);
+      event->accept();
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+};
+
 QListWidget* MakeList(const QString& name, int left, bool bold, QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ListBox(parent);
   list->setObjectName(name);
   list->setGeometry(left, kListTop, kListWidth, kListHeight);
   list->setFont(MappedPixelFont("Consolas", 16, bold));
@@ -64,8 +86,12 @@ ChartBrowserDialog::ChartBrowserDialog(ChartBrowser& browser, const StartupGloba
   SetRows(dateList_, browser_.DayLines(), kRowHeight);
   ShowTracks();
   SetRows(raceList_, browser_.RaceRows(), kRowHeight);
-  // A day is chosen by a click or by the keys that move the day list's selection.
-  connect(dateList_, &QListWidget::currentRowChanged, this, &ChartBrowserDialog::DateListBoxClick);
+  // A day is chosen by a click or by the keys that move the day list's selection (the list
+  // taking the focus only marks a line, it selects none).
+  connect(dateList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = dateList_->selectedItems();
+    if (!chosen.isEmpty()) DateListBoxClick(dateList_->row(chosen.first()));
+  });
 }
 
 void ChartBrowserDialog::DateListBoxClick(int line) {
