@@ -148,6 +148,7 @@ void ComboListDialog::Refresh() {
 void ComboListDialog::RevealSelection() {
   revealPending_ = false;
   if (combos_.Selected() < 0) return;
+  list_->doItemsLayout();  // the scroll range must be up to date, even before the first paint
   list_->verticalScrollBar()->setValue(combos_.RevealTopLine());
 }
 
@@ -163,7 +164,9 @@ void ComboListDialog::showEvent(QShowEvent* event) {
   // Centred on the main window across; FormShow puts the top just below the main window's top.
   const QRect main = mainWindow_->frameGeometry();
   move(main.center().x() - frameGeometry().width() / 2, main.top() + 24);
-  // Laid out only now: the selected line is scrolled into view again.
+  // Laid out only now: the preselected line is brought into view with the lines below it, as
+  // the opening's reveal keys (which follow) leave it.
+  revealPending_ = true;
   Refresh();
 }
 
@@ -174,7 +177,6 @@ void ComboListDialog::keyPressEvent(QKeyEvent* event) {
 int ComboListDialog::ShowModalOver(QWidget& mainWindow) {
   mainWindow_ = &mainWindow;
   ShowCaptions();
-  revealPending_ = false;
   list_->scrollToTop();
   Refresh();
   const int result = ExecActive(*this, list_, mainWindow);
