@@ -63,20 +63,24 @@ void HorseHistoryWindow::Refresh() {
   list_->ShowRows(rows, history_.Selected());
 }
 
+// FormShow: the list's colour is set again each time the window is shown.
 void HorseHistoryWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // FormShow: centred on the main window, then near its left edge; the list's colour is set
-  // again each time.
-  const QRect main = mainWindow_->frameGeometry();
-  const QPoint centred =
-      main.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
-  move(main.left() + 4, centred.y());
   list_->SetBackground(kListBackground);
+}
+
+// Centred on the main window, then near its left edge. Placed before the window shows: a window
+// moved while it first shows lands beside the place by its frame's width.
+void HorseHistoryWindow::Place() {
+  const QRect main = mainWindow_->frameGeometry();
+  const QSize outer = frameGeometry().size();
+  move(main.left() + 4, main.top() + (main.height() - outer.height()) / 2);
 }
 
 int HorseHistoryWindow::ShowModalOver(QWidget& mainWindow) {
   mainWindow_ = &mainWindow;
   Refresh();
+  Place();
   list_->setFocus();
   const int result = exec();
   if (result == QDialog::Rejected) return kModalCancelled;  // the close box

@@ -32,6 +32,7 @@ class HorseHistoryWindow : public QDialog, public ModalSideWindow {
 
  private:
   void Refresh();
+  void Place();
   void SaveButtonClick();
   void LoadButtonClick();
 

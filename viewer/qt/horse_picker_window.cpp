@@ -42,15 +42,16 @@ void HorsePickerWindow::Refresh() {
   list_->ShowRows(rows, picker_.Selected());
 }
 
-void HorsePickerWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // FormShow: just below the main window's top edge, near its left edge.
+// FormShow: just below the main window's top edge, near its left edge. Placed before the window
+// shows: a window moved while it first shows lands beside the place by its frame's width.
+void HorsePickerWindow::Place() {
   move(mainWindow_->pos() + QPoint(4, 24));
 }
 
 int HorsePickerWindow::ShowModalOver(QWidget& mainWindow) {
   mainWindow_ = &mainWindow;
   Refresh();
+  Place();
   list_->setFocus();
   const int result = exec();
   // The close box (or anything else that rejects the window) cancels.

@@ -20,11 +20,9 @@ class HorsePickerWindow : public QDialog, public ModalSideWindow {
   int ShowModalOver(QWidget& mainWindow) override;
   RowList* list() const { return list_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void Refresh();
+  void Place();
 
   HorsePicker& picker_;
   RowList* list_;

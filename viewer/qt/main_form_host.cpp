@@ -9,6 +9,7 @@
 #include "platform/qt/key_posting.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_hard_copy_printer.h"
+#include "platform/qt/window_activation.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/cp437_text.h"
 #include "viewer/qt/glass_view.h"
@@ -74,7 +75,7 @@ void MainForm::ShowMessage(const std::string& text) {
 void MainForm::ShowMessageText(const QString& text) {
   ShowMessageBox(this, text);
   // Nothing gives the main window back its activation after a modal box.
-  if (isVisible() && !closing_ && QApplication::activeModalWidget() == nullptr) activateWindow();
+  if (!closing_ && QApplication::activeModalWidget() == nullptr) ReactivateWindow(*this);
 }
 
 void MainForm::CloseMainWindow() {
@@ -101,7 +102,7 @@ void MainForm::ShowPrinterSetup() {
     QPageSetupDialog dialog(&printer_, this);
     dialog.exec();
   }
-  activateWindow();
+  ReactivateWindow(*this);
 }
 
 HardCopyPrinter* MainForm::Printer() {

@@ -70,9 +70,8 @@ bool NameEdit::event(QEvent* event) {
 void NameEdit::keyPressEvent(QKeyEvent* event) {
   RenewCaret();
   const int virtualKey = VirtualKeyFromQtKey(event->key());
-  if (onKeyDown && virtualKey != 0) {
-    onKeyDown(virtualKey);
-  }
+  // A key the handler consumed brings no character and no editing of the field's own.
+  if (onKeyDown && virtualKey != 0 && onKeyDown(virtualKey)) return;
   const QString text = event->text();
   const bool typesCharacter = !text.isEmpty() && text.at(0).unicode() != 0x7F;
   if (!typesCharacter) {

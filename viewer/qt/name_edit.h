@@ -6,11 +6,11 @@
 namespace hoofline {
 
 // NameEdit: the one-line name field that doubles as the viewer's command line. It only hands
-// its events on: a key going down (as a Windows virtual key code), a typed character (which the
-// handler lets through, replaces, or drops by answering 0), gaining and losing the focus inside
-// the window. Switching to another window (a modal side window, another program) is not an
-// exit: the field stays the window's active control, as the design's window system has it.
-// Draws the solid 6 x 42 caret.
+// its events on: a key going down (as a Windows virtual key code; a consumed key goes no
+// further), a typed character (which the handler lets through, replaces, or drops by answering 0),
+// gaining and losing the focus inside the window. Switching to another window (a modal side window,
+// another program) is not an exit: the field stays the window's active control, as the design's
+// window system has it. Draws the solid 6 x 42 caret.
 class NameEdit : public QLineEdit {
   Q_OBJECT
 
@@ -21,7 +21,8 @@ class NameEdit : public QLineEdit {
 
   explicit NameEdit(QWidget* parent = nullptr);
 
-  std::function<void(int virtualKey)> onKeyDown;
+  // Answers whether the key was consumed.
+  std::function<bool(int virtualKey)> onKeyDown;
   std::function<int(int character)> onKeyPress;
   std::function<void()> onEnter;
   std::function<void()> onExit;

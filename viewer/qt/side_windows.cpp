@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "platform/qt/window_activation.h"
+
 namespace hoofline {
 
 ModalSideWindow* SideWindows::Find(SideWindow kind) const {
@@ -15,7 +17,7 @@ int SideWindows::Show(SideWindow kind, QWidget& mainWindow) const {
   const int result = window->ShowModalOver(mainWindow);
   // Nothing re-activates the main window after a modal window (the focus widget would stay
   // null and posted keys would be lost), so it is done here.
-  mainWindow.activateWindow();
+  ReactivateWindow(mainWindow);
   return result;
 }
 

@@ -1,0 +1,227 @@
+// The horse picker and the horse history window, opened from the name field.
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <fstream>
+#include <sstream>
+
+#include "tests/gui/gui_fixture.h"
+#include "viewer/qt/glass_view.h"
+#include "viewer/qt/horse_history_window.h"
+#include "viewer/qt/horse_picker_window.h"
+#include "viewer/qt/main_form.h"
+#include "viewer/qt/name_edit.h"
+#include "viewer/qt/row_list.h"
+
+namespace hoofline::gui_test {
+namespace {
+
+using HorsePickerWindowTest = ViewerTest;
+using HistoryWindowTest = ViewerTest;
+
+int RowStartingWith(const RowList* list, const QString& prefix) {
+  const QStringList rows = list->RowTexts();
+  for (int i = 0; i < rows.size(); ++i) {
+    if (rows.at(i).startsWith(prefix)) return i;
+  }
+  return -1;
+}
+
+TEST_F(HorsePickerWindowTest, UnknownNameOffersTheNeighboursAndAPressedRowIsShown) {
+  Start();
+  bool checked = false;
+  auto watch = WhenModal<HorsePickerWindow>([&](HorsePickerWindow* picker) {
+    RowList* list = picker->list();
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    // 15 rows of 37 pixels, yellow bold names on black, row 7 selected.
+    EXPECT_EQ(list->count(), 15);
+    EXPECT_EQ(list->size(), QSize(576, 559));
+    EXPECT_EQ(picker->size(), QSize(576, 559));
+    EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(),
+              37);
+    EXPECT_EQ(list->font().pixelSize(), 37);
+    EXPECT_TRUE(list->font().bold());
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(255, 255, 0));
+    EXPECT_EQ(list->currentRow(), 7);
+    // Placed just below the main window's top edge, near its left edge.
+    EXPECT_EQ(picker->pos(), form_->pos() + QPoint(4, 24));
+    const int bravo = RowStartingWith(list, "BRAVO");
+    EXPECT_GE(bravo, 0) << list->RowTexts().join('|').toStdString();
+    checked = true;
+    PressRow(list, bravo);
+  });
+  ShowHorse("BRAVA");
+  EXPECT_TRUE(watch.ran());
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(GlassText(24).contains("4^BRAVO")) << GlassText(24).toStdString();
+  EXPECT_EQ(form_->core().history.Row(0).substr(0, 5), "BRAVO");
+}
+
+TEST_F(HorsePickerWindowTest, KeysScrollAndChooseEscAndTheCloseBoxCancel) {
+  Start();
+  // Down to the last row, one more Down scrolls the names and keeps the selection there; Enter
+  // chooses that row.
+  QString chosen;
+  auto watch = WhenModal<HorsePickerWindow>([&](HorsePickerWindow* picker) {
+    RowList* list = picker->list();
+    for (int i = 0; i < 7; ++i) Press(picker, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 14);
+    const QStringList before = list->RowTexts();
+    Press(picker, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 14);
+    EXPECT_EQ(list->RowTexts().mid(0, 14), before.mid(1, 14));
+    EXPECT_NE(list->RowTexts().at(14), before.at(14));
+    chosen = list->item(14)->text();
+    Press(picker, Qt::Key_Return);
+  });
+  ShowHorse("ALPHB");
+  ASSERT_TRUE(watch.ran());
+  EXPECT_EQ(QString::fromStdString(form_->core().report.ChosenHorseName).left(chosen.size()),
+            chosen.left(static_cast<int>(form_->core().report.ChosenHorseName.size())));
+
+  for (int how = 0; how < 2; ++how) {
+    SCOPED_TRACE(how == 0 ? "Esc" : "close box");
+    auto cancel = WhenModal<HorsePickerWindow>([&](HorsePickerWindow* picker) {
+      if (how == 0) {
+        Press(picker, Qt::Key_Escape);
+      } else {
+        picker->close();
+      }
+    });
+    const auto linesBefore = GlassLines().size();
+    ShowHorse("ALPHB");
+    ASSERT_TRUE(cancel.ran());
+    // Nothing chosen: the lookup shows a blank screen.
+    EXPECT_EQ(GlassLines().size(), linesBefore + 24);
+    EXPECT_EQ(GlassText(static_cast<int>(linesBefore)).trimmed(), "");
+  }
+}
+
+TEST_F(HistoryWindowTest, EnterOnAnEmptyFieldOffersTheHistoryAndShowsTheChosenHorse) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  ShowHorse("CHARLIE");
+  bool checked = false;
+  auto watch = WhenModal<HorseHistoryWindow>([&](HorseHistoryWindow* window) {
+    RowList* list = window->list();
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(window->windowTitle(), "Horse History");
+    EXPECT_EQ(window->size(), QSize(270, 664));
+    EXPECT_EQ(list->geometry(), QRect(0, 0, 270, 634));
+    EXPECT_EQ(list->count(), 30);
+    EXPECT_EQ(list->font().pixelSize(), 21);
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 255, 255));
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(64, 64, 64));
+    EXPECT_EQ(window->pos().x(), form_->pos().x() + 4);
+    EXPECT_EQ(list->RowTexts().mid(0, 4),
+              (QStringList{"CHARLIE", "BRAVO", "ALPHA", "@@@@@@@@@@@@@@@@@@@@"}));
+    EXPECT_EQ(list->currentRow(), 0);
+    // Down twice reaches ALPHA; a third Down does not step onto the empty slot.
+    Press(window, Qt::Key_Down);
+    Press(window, Qt::Key_Down);
+    Press(window, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 2);
+    checked = true;
+    Press(window, Qt::Key_Return);
+  });
+  const auto before = GlassLines().size();
+  Press(form_.get(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  ASSERT_TRUE(WaitForNameField());
+  EXPECT_TRUE(watch.ran());
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
+  EXPECT_EQ(form_->core().history.Row(0), "ALPHA");
+  EXPECT_EQ(form_->core().history.Row(1), "CHARLIE");
+  EXPECT_EQ(form_->core().history.Row(2), "BRAVO");
+}
+
+TEST_F(HistoryWindowTest, EscCancelsAndTheFirstNameIsShownAgain) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  auto watch = WhenModal<HorseHistoryWindow>(
+      [&](HorseHistoryWindow* window) { Press(window, Qt::Key_Escape); });
+  const auto before = GlassLines().size();
+  Press(form_.get(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  EXPECT_TRUE(watch.ran());
+  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^BRAVO"));
+  EXPECT_EQ(form_->core().history.Row(0), "BRAVO");
+}
+
+TEST_F(HistoryWindowTest, MousePressChoosesSaveAndLoadPromptAndKeepTheWindowOpen) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  auto watch = WhenModal<HorseHistoryWindow>([&](HorseHistoryWindow* window) {
+    auto* save = window->findChild<QPushButton*>("SaveButton");
+    auto* load = window->findChild<QPushButton*>("LoadButton");
+    auto* clear = window->findChild<QPushButton*>("ClearButton");
+    ASSERT_TRUE(save && load && clear);
+    EXPECT_EQ(save->geometry(), QRect(1, 634, 88, 32));
+    EXPECT_EQ(load->geometry(), QRect(90, 634, 88, 32));
+    EXPECT_EQ(clear->geometry(), QRect(179, 634, 88, 32));
+    for (QPushButton* button : {save, load, clear}) {
+      EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);  // not reached with Tab
+      Click(button);
+    }
+    EXPECT_EQ(prompts_, (QStringList{"SAVE name: |list name: ", "LOAD name|list name: "}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->list());
+    // A press on an empty slot keeps the window open; a press on a name chooses it.
+    PressRow(window->list(), 5);
+    EXPECT_TRUE(window->isVisible());
+    PressRow(window->list(), 1, Qt::RightButton);
+  });
+  const auto before = GlassLines().size();
+  Press(form_.get(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  EXPECT_TRUE(watch.ran());
+  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
+}
+
+TEST_F(HistoryWindowTest, LeftAndRightStepThroughTheHistoryWithoutReorderingIt) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  ShowHorse("CHARLIE");  // history: CHARLIE, BRAVO, ALPHA
+  struct Step {
+    Qt::Key key;
+    const char* shown;
+  };
+  for (const Step& step : {Step{Qt::Key_Right, "4^BRAVO"}, Step{Qt::Key_Right, "4^ALPHA"},
+                           Step{Qt::Key_Left, "4^BRAVO"}, Step{Qt::Key_Left, "4^CHARLIE"}}) {
+    SCOPED_TRACE(step.shown);
+    const auto before = GlassLines().size();
+    Press(form_.get(), step.key);
+    ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+    ASSERT_TRUE(WaitForNameField());
+    EXPECT_TRUE(GlassText(static_cast<int>(before)).contains(step.shown));
+  }
+  EXPECT_EQ(form_->core().history.Row(0), "CHARLIE");
+  EXPECT_EQ(form_->core().history.Row(1), "BRAVO");
+  EXPECT_EQ(form_->core().history.Row(2), "ALPHA");
+}
+
+TEST_F(HistoryWindowTest, EscInTheNameFieldClosesTheViewerAndWritesHistoryLst) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  Press(form_.get(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitUntil([&] { return formClosed_; }));
+  EXPECT_FALSE(form_->isVisible());
+  std::ifstream file(folders_->Resources() + "/History.Lst", std::ios::binary);
+  ASSERT_TRUE(file.good());
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string expected = "BRAVO\r\nALPHA\r\n";
+  for (int i = 2; i < 30; ++i) expected += "@@@@@@@@@@@@@@@@@@@@\r\n";
+  EXPECT_EQ(text.str(), expected);
+  // The stores are closed: a lookup now would fail.
+  EXPECT_FALSE(db_.horses.IsOpen());
+}
+
+}  // namespace
+}  // namespace hoofline::gui_test
