@@ -25,7 +25,7 @@ void BuildChartIdx(const World& world, const WorldPlan& plan,
                    const std::function<void(const Bytes&)>& emit) {
   Bytes block(kIdxRecord, 0);  // record 0: not read, left zero
   emit(block);
-  for (std::uint32_t r : plan.raceOrder) {
+  for (std::uint32_t r : plan.blockOrder) {
     const Race& race = world.races[r];
     const std::size_t n = race.starters.size();
     block.assign((n + 3) * kIdxRecord, 0);

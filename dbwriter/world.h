@@ -81,6 +81,9 @@ struct WriteOptions {
   // ChartFind turns CHART.IDX record numbers of 0x400000 and more into "no race". By default
   // such a CHART.IDX is refused; set this to write it all the same.
   bool allowChartRecordsBeyondFindReach = false;
+  // CHART.IDX holds the race blocks newest first instead of in CHART.MAP order, so that in a
+  // CHART.IDX too big for ChartFind the recent races are the ones within its reach.
+  bool newestRacesFirst = false;
 };
 
 }  // namespace hoofline::dbwriter

@@ -105,9 +105,14 @@ void PlanCharts(const World& world, const WriteOptions& options, WorldPlan& plan
   }
   plan.chartAddedCount = static_cast<std::uint32_t>(n) - plan.chartMainCount;
 
+  if (options.newestRacesFirst) {
+    plan.blockOrder.assign(byKey.rbegin(), byKey.rend());
+  } else {
+    plan.blockOrder = plan.raceOrder;
+  }
   plan.raceHeaderRecord.assign(n, 0);
   std::uint64_t next = 1;  // record 0 is the unused header record
-  for (std::uint32_t r : plan.raceOrder) {
+  for (std::uint32_t r : plan.blockOrder) {
     const auto starters = world.races[r].starters.size();
     // ChartFind accepts RaceRecord + EntryIndex only below 0x400000.
     if (next + starters >= kChartFindReach && !options.allowChartRecordsBeyondFindReach) {

@@ -20,7 +20,8 @@ struct PersonPlan {
 };
 
 struct WorldPlan {
-  std::vector<std::uint32_t> raceOrder;  // CHART.MAP order: main run sorted, then added sorted
+  std::vector<std::uint32_t> raceOrder;   // CHART.MAP order: main run sorted, then added sorted
+  std::vector<std::uint32_t> blockOrder;  // CHART.IDX order of the race blocks
   std::uint32_t chartMainCount = 0, chartAddedCount = 0;
   std::vector<std::uint64_t> starterOffset;     // index of each race's first starter in the flat
                                                 // vectors below; one extra entry at the end

@@ -202,5 +202,38 @@ TEST(ChartFiles, OverridesReplaceTheComputedChain) {
   EXPECT_THAT(Slice(horses, 32 + 20, 8), ElementsAre(0x0A, 0x0B, 0x0C, 0x0D, 77, 0, 88, 0));
 }
 
+TEST(ChartFiles, NewestRacesFirstReordersOnlyTheBlocks) {
+  World world;
+  for (std::uint16_t day : {200, 100, 300}) {
+    Race race;
+    race.day = day;
+    race.track = 2;
+    race.number = 1;
+    race.starters.resize(day / 100);  // blocks of 4, 5 and 6 records
+    for (std::size_t i = 0; i < race.starters.size(); ++i) {
+      race.starters[i].horse = static_cast<std::uint32_t>(i + 1);
+    }
+    world.races.push_back(race);
+  }
+  WriteOptions options;
+  options.newestRacesFirst = true;
+  const DatabaseImage image = BuildDatabase(world, options);
+  // Day 300 (6 records) at 1, day 200 (5) at 7, day 100 (4) at 12; CHART.MAP stays sorted.
+  EXPECT_EQ(image.layout.raceHeaderRecord[2], 1u);
+  EXPECT_EQ(image.layout.raceHeaderRecord[0], 7u);
+  EXPECT_EQ(image.layout.raceHeaderRecord[1], 12u);
+  const auto& map = image.Bytes("CHART.MAP");
+  EXPECT_EQ(BE32(map, 8) >> 16, 100u);
+  EXPECT_EQ(LE32(map, 12), 12u);
+  EXPECT_EQ(LE32(map, 28), 1u);
+  const auto& idx = image.Bytes("CHART.IDX");
+  EXPECT_EQ(BE32(idx, 32 * 1), MakeKey(300, 2, 1, 0));
+  EXPECT_EQ(BE32(idx, 32 * 7), MakeKey(200, 2, 1, 0));
+  // Horse 1 ran on all three days: the chain does not depend on where the blocks are.
+  EXPECT_EQ(BE32(idx, 32 * 2 + 4), MakeKey(200, 2, 1, 1));
+  EXPECT_EQ(BE32(idx, 32 * 8 + 4), MakeKey(100, 2, 1, 1));
+  EXPECT_EQ(idx.size(), 32u * 16);
+}
+
 }  // namespace
 }  // namespace hoofline::dbwriter
