@@ -49,10 +49,16 @@ int RunViewer(const ViewerStart& start) {
   mainForm.CreateSideWindows();
   splash.close();
 
-  QObject::connect(&mainForm, &MainForm::closed, qApp, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  bool closed = false;
+  QObject::connect(&mainForm, &MainForm::closed, qApp, [&closed] {
+    closed = true;
+    QCoreApplication::quit();
+  });
   mainForm.show();
   mainForm.activateWindow();
+  // Showing lets pending events run: a window closed already then needs no loop (and the quit it
+  // asked for went to no loop).
+  if (closed) return 0;
   return QApplication::exec();
 }
 
