@@ -14,8 +14,9 @@
 //
 // Each start of the quick form is a race of its own (or joins the race with the same day, track
 // and race number that an earlier start created): the fixture fills the other places with
-// rival horses named "RIVAL AA", "RIVAL AB", ... Careers (PreviousRace, LastRace) and the horse
-// records' trainer and jockey follow from the races unless set. For anything else, edit
+// rival horses named "RIVAL AA", "RIVAL AB", ... (records without a trainer or jockey, numbered
+// after every other horse, added only in the built files). Careers (PreviousRace, LastRace) and the
+// horse records' trainer and jockey follow from the races unless set. For anything else, edit
 // World() directly or damage the built bytes (Build(), then DatabaseImage::Patch/Resize, then
 // dbwriter::WriteDatabaseFiles).
 
