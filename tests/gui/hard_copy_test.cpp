@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -87,6 +88,20 @@ TEST_F(HardCopyTest, AFolderThatCannotBeMadeIsReported) {
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_TRUE(messages_.at(0).contains("could not be made")) << messages_.at(0).toStdString();
   EXPECT_FALSE(form_->printNotice()->isVisible());
+}
+
+TEST_F(HardCopyTest, F1OpensThePrinterSetupAndTheFieldKeepsTheKeyboardAfter) {
+  Start();
+  bool shown = false;
+  ModalWatch watch([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; },
+                   [&](QWidget* w) {
+                     shown = true;
+                     qobject_cast<QDialog*>(w)->reject();
+                   });
+  Press(form_.get(), Qt::Key_F1);
+  EXPECT_TRUE(watch.ran());
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(WaitForNameField());
 }
 
 TEST(PrintFileName, KeepsNameCharactersAndReplacesTheRest) {

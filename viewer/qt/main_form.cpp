@@ -185,7 +185,6 @@ void MainForm::FormCreate() {
   }
 
   Guarded([&] { core_.FormCreate(); });
-  GlassChanged(true);
 }
 
 void MainForm::ApplyLayout(bool wide) {

@@ -1,6 +1,5 @@
 // The main window as the viewer core's face: what the core asks of its window.
 #include <QApplication>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTimer>
@@ -91,17 +90,13 @@ bool MainForm::PrinterInstalled() const {
   return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
+// The set-up dialog chooses the printer and its paper. Without a printer it offers only the
+// PDF file, whose paper the hard copy then uses (its file name is the hard copy's own).
 void MainForm::ShowPrinterSetup() {
-  if (PrinterInstalled()) {
-    printer_.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer_, this);
-    dialog.setWindowTitle("Printer Setup");
-    dialog.exec();
-  } else {
-    // Without a printer the hard copy becomes a PDF file: its paper can still be chosen.
-    QPageSetupDialog dialog(&printer_, this);
-    dialog.exec();
-  }
+  if (PrinterInstalled()) printer_.setOutputFormat(QPrinter::NativeFormat);
+  QPrintDialog dialog(&printer_, this);
+  dialog.setWindowTitle("Printer Setup");
+  dialog.exec();
   ReactivateWindow(*this);
 }
 

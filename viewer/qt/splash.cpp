@@ -18,6 +18,9 @@ void Splash::ShowNow(const QString& caption) {
   }
   show();
   repaint();
+  // Once through the window system's queue, so that the window is really up on the screen
+  // while the other windows are made.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace hoofline
