@@ -105,7 +105,7 @@ TEST_F(MainWindow, StartUpNoticeFillsGlassAndItsBoxLinesJoin) {
   // Drawn in a grid of 80 columns of 12 pixels: the top line of the box is one unbroken run of
   // lit pixels from its corner to the other corner.
   const QImage shot = form_->glass()->grab().toImage();
-  const int row = 2 * 16 + 2 + 16 / 2;  // the middle of line 2's cell
+  const int row = 2 * 16 + 16 / 2;  // the middle of line 2's cell
   int longestRun = 0;
   for (int y = row - 4; y <= row + 4; ++y) {
     int run = 0;
@@ -131,7 +131,7 @@ TEST_F(MainWindow, CompactLayoutMovesTheLabelsAndGoesToTheTopEdge) {
   EXPECT_EQ(form_->size(), QSize(804, 602));
   EXPECT_EQ(form_->glass()->size(), QSize(806, 456));
   EXPECT_EQ(form_->glass()->fontPixelHeight(), 19);
-  EXPECT_EQ(form_->glass()->VisibleRowCount(), 23);
+  EXPECT_EQ(form_->glass()->VisibleRowCount(), 24);
   const int lefts[] = {12, 212, 412, 612};
   const char* big[] = {"WebLinkLabel", "ChartLabel", "TrainerLabel", "JockeyLabel"};
   const char* small[] = {"f9label", "f10label", "f11label", "f12label"};

@@ -11,7 +11,8 @@
 namespace hoofline {
 namespace {
 
-// A small inner margin, as a text box keeps between its border and the text.
+// A small margin at the left and right, as a text box keeps between its border and the text.
+// None at the top: the compact layout's GLASS is exactly 24 rows of 19 pixels tall.
 constexpr int kMargin = 2;
 
 }  // namespace
@@ -41,7 +42,7 @@ QStringList GlassView::VisibleLines() const {
 }
 
 int GlassView::VisibleRowCount() const {
-  return std::max(1, (height() - 2 * kMargin) / pixelHeight_);
+  return std::max(1, height() / pixelHeight_);
 }
 
 void GlassView::SetColours(const QColor& background, const QColor& text) {
@@ -87,7 +88,7 @@ void GlassView::paintEvent(QPaintEvent* /*event*/) {
     const int index = firstVisible_ + r;
     if (index >= lines_.size()) break;
     const QString& line = lines_.at(index);
-    const double baseline = kMargin + r * pixelHeight_ + baselineOffset;
+    const double baseline = r * pixelHeight_ + baselineOffset;
     // Runs of characters the font has are drawn whole; a character that another font must
     // supply (its advance may differ) is drawn alone in its own cell, so no column shifts.
     int runStart = 0;
