@@ -182,6 +182,24 @@ TEST_F(HistoryWindowTest, MousePressChoosesSaveAndLoadPromptAndKeepTheWindowOpen
   EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
 }
 
+TEST_F(HistoryWindowTest, TheListLosingTheFocusEndsTheWindow) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  auto watch = WhenModal<HorseHistoryWindow>([&](HorseHistoryWindow* window) {
+    Press(window, Qt::Key_Down);  // ALPHA selected, not chosen
+    window->findChild<QPushButton*>("ClearButton")->setFocus(Qt::OtherFocusReason);
+  });
+  const auto before = GlassLines().size();
+  Press(form_.get(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  EXPECT_TRUE(watch.ran());
+  EXPECT_FALSE(form_->horseHistoryWindow()->isVisible());
+  // Nothing was chosen: the first row's horse is shown again.
+  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^BRAVO"));
+  EXPECT_EQ(form_->core().history.Row(0), "BRAVO");
+}
+
 TEST_F(HistoryWindowTest, LeftAndRightStepThroughTheHistoryWithoutReorderingIt) {
   Start();
   ShowHorse("ALPHA");
