@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "common/cp437.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
@@ -40,27 +41,6 @@ struct CombosArguments {
   std::optional<std::string> mark;
 };
 
-int Usage(const std::string& problem) {
-  if (!problem.empty()) std::cerr << "hoofline combos: " << problem << "\n";
-  std::cerr << kUsage;
-  return 2;
-}
-
-bool AllDigits(const std::string& text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-std::optional<DayNumber> ParseDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const std::string y = text.substr(0, 4), m = text.substr(5, 2), d = text.substr(8, 2);
-  if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return std::nullopt;
-  return DayNumberFromDate(std::stoi(y), std::stoi(m), std::stoi(d));
-}
-
 std::optional<int> ParseSort(const std::string& word) {
   const std::string w = LowerText(word);
   if (w == "horse") return ComboList::kSortHorse;
@@ -72,58 +52,39 @@ std::optional<int> ParseSort(const std::string& word) {
 
 // Returns the exit status for bad arguments or --help, nullopt when the arguments are good.
 std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
-  std::vector<std::string> positional;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-      positional.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (arg == "--help") {
+  try {
+    const Arguments args(argc, argv,
+                         {{"--data", true}, {"--today", true}, {"--sort", true}, {"--mark", true}});
+    if (args.Help()) {
       std::cout << kUsage;
       return 0;
     }
-    std::string option = arg, value;
-    const std::size_t equals = arg.find('=');
-    if (equals != std::string::npos) {
-      option = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-    } else if (option == "--data" || option == "--today" || option == "--sort" ||
-               option == "--mark") {
-      if (i + 1 >= argc) return Usage(option + " needs a value");
-      value = argv[++i];
+    if (const auto data = args.Value("--data")) {
+      if (data->empty()) throw UsageError("--data needs a folder");
+      out.load.dataRoot = *data;
     }
-    if (option == "--data") {
-      if (value.empty()) return Usage("--data needs a folder");
-      out.load.dataRoot = value;
-    } else if (option == "--today") {
-      const std::optional<DayNumber> day = ParseDate(value);
-      if (!day) return Usage("--today wants a date YYYY-MM-DD from 1973-11-28 on: " + value);
-      out.load.today = *day;
-    } else if (option == "--sort") {
-      out.sort = ParseSort(value);
-      if (!out.sort) return Usage("--sort wants horse, human, track or date: " + value);
-    } else if (option == "--mark") {
-      out.mark = value;
+    if (const auto today = args.Value("--today"))
+      out.load.today = ParseDateValue("--today", *today);
+    if (const auto sort = args.Value("--sort")) {
+      out.sort = ParseSort(*sort);
+      if (!out.sort) throw UsageError("--sort wants horse, human, track or date: " + *sort);
+    }
+    out.mark = args.Value("--mark");
+    const std::vector<std::string>& positional = args.Positional();
+    if (positional.size() != 2) throw UsageError("trainer or jockey and a name PREFIX are needed");
+    const std::string kind = LowerText(positional[0]);
+    if (kind == "trainer") {
+      out.kind = ComboKind::Trainer;
+    } else if (kind == "jockey") {
+      out.kind = ComboKind::Jockey;
     } else {
-      return Usage("unknown option " + option);
+      throw UsageError("trainer or jockey, not " + positional[0]);
     }
+    out.prefix = UpperText(positional[1]).substr(0, kPrefixLength);
+  } catch (const UsageError& e) {
+    std::cerr << "hoofline combos: " << e.what() << "\n" << kUsage;
+    return 2;
   }
-  if (positional.size() != 2) return Usage("trainer or jockey and a name PREFIX are needed");
-  const std::string kind = LowerText(positional[0]);
-  if (kind == "trainer") {
-    out.kind = ComboKind::Trainer;
-  } else if (kind == "jockey") {
-    out.kind = ComboKind::Jockey;
-  } else {
-    return Usage("trainer or jockey, not " + positional[0]);
-  }
-  out.prefix = UpperText(positional[1]).substr(0, kPrefixLength);
   return std::nullopt;
 }
 

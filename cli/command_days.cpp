@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/windows/chart_browser.h"
@@ -27,54 +28,24 @@ struct DaysArguments {
   std::optional<long> line;
 };
 
-int Usage(const std::string& problem) {
-  if (!problem.empty()) std::cerr << "hoofline days: " << problem << "\n";
-  std::cerr << kUsage;
-  return 2;
-}
-
-std::optional<long> ParseLine(const std::string& text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
-  return std::stol(text);
-}
-
 std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
-  std::vector<std::string> positional;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-      positional.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (arg == "--help") {
+  try {
+    const Arguments args(argc, argv, {{"--data", true}});
+    if (args.Help()) {
       std::cout << kUsage;
       return 0;
     }
-    std::string option = arg, value;
-    const std::size_t equals = arg.find('=');
-    if (equals != std::string::npos) {
-      option = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-    } else if (option == "--data") {
-      if (i + 1 >= argc) return Usage("--data needs a value");
-      value = argv[++i];
+    if (const auto data = args.Value("--data")) {
+      if (data->empty()) throw UsageError("--data needs a folder");
+      out.load.dataRoot = *data;
     }
-    if (option != "--data") return Usage("unknown option " + option);
-    if (value.empty()) return Usage("--data needs a folder");
-    out.load.dataRoot = value;
-  }
-  if (positional.size() > 1) return Usage("at most one LINE");
-  if (positional.size() == 1) {
-    out.line = ParseLine(positional[0]);
-    if (!out.line) return Usage("LINE wants a line number from 0: " + positional[0]);
+    const std::vector<std::string>& positional = args.Positional();
+    if (positional.size() > 1) throw UsageError("at most one LINE");
+    if (positional.size() == 1)
+      out.line = static_cast<long>(ParseNumberValue("LINE", positional[0], 0, 999999999));
+  } catch (const UsageError& e) {
+    std::cerr << "hoofline days: " << e.what() << "\n" << kUsage;
+    return 2;
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "common/cp437.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
@@ -35,26 +36,6 @@ struct ShowArguments {
   std::vector<int> keys;
 };
 
-int Usage(const std::string& problem) {
-  if (!problem.empty()) std::cerr << "hoofline show: " << problem << "\n";
-  std::cerr << kUsage;
-  return 2;
-}
-
-bool AllDigits(const std::string& text) {
-  if (text.empty()) return false;
-  for (const char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-std::optional<DayNumber> ParseDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const std::string y = text.substr(0, 4), m = text.substr(5, 2), d = text.substr(8, 2);
-  if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return std::nullopt;
-  return DayNumberFromDate(std::stoi(y), std::stoi(m), std::stoi(d));
-}
-
 std::optional<int> ParseKey(std::string word) {
   for (char& c : word)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -67,53 +48,31 @@ std::optional<int> ParseKey(std::string word) {
 
 // Returns the exit status for bad arguments or --help, nullopt when the arguments are good.
 std::optional<int> ParseArguments(int argc, char** argv, ShowArguments& out) {
-  std::vector<std::string> positional;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-      positional.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (arg == "--help") {
+  try {
+    const Arguments args(argc, argv, {{"--data", true}, {"--today", true}, {"--view", true}});
+    if (args.Help()) {
       std::cout << kUsage;
       return 0;
     }
-    // --option VALUE or --option=VALUE
-    std::string option = arg, value;
-    const std::size_t equals = arg.find('=');
-    if (equals != std::string::npos) {
-      option = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-    } else if (option == "--data" || option == "--today" || option == "--view") {
-      if (i + 1 >= argc) return Usage(option + " needs a value");
-      value = argv[++i];
+    if (const auto data = args.Value("--data")) {
+      if (data->empty()) throw UsageError("--data needs a folder");
+      out.load.dataRoot = *data;
     }
-    if (option == "--data") {
-      if (value.empty()) return Usage("--data needs a folder");
-      out.load.dataRoot = value;
-    } else if (option == "--today") {
-      const std::optional<DayNumber> day = ParseDate(value);
-      if (!day) return Usage("--today wants a date YYYY-MM-DD from 1973-11-28 on: " + value);
-      out.load.today = *day;
-    } else if (option == "--view") {
-      if (value.size() != 1 || value[0] < '0' || value[0] > '3')
-        return Usage("--view wants 0, 1, 2 or 3: " + value);
-      out.view = value[0] - '0';
-    } else {
-      return Usage("unknown option " + option);
+    if (const auto today = args.Value("--today"))
+      out.load.today = ParseDateValue("--today", *today);
+    if (const auto view = args.Value("--view"))
+      out.view = static_cast<int>(ParseNumberValue("--view", *view, 0, 3));
+    const std::vector<std::string>& positional = args.Positional();
+    if (positional.empty()) throw UsageError("a horse NAME is needed");
+    out.name = positional[0];
+    for (std::size_t k = 1; k < positional.size(); ++k) {
+      const std::optional<int> key = ParseKey(positional[k]);
+      if (!key) throw UsageError("unknown KEY " + positional[k] + " (down, up, left or right)");
+      out.keys.push_back(*key);
     }
-  }
-  if (positional.empty()) return Usage("a horse NAME is needed");
-  out.name = positional[0];
-  for (std::size_t k = 1; k < positional.size(); ++k) {
-    const std::optional<int> key = ParseKey(positional[k]);
-    if (!key) return Usage("unknown KEY " + positional[k] + " (down, up, left or right)");
-    out.keys.push_back(*key);
+  } catch (const UsageError& e) {
+    std::cerr << "hoofline show: " << e.what() << "\n" << kUsage;
+    return 2;
   }
   return std::nullopt;
 }
