@@ -90,10 +90,13 @@ void HorseReportWriter::Run(const std::string& name) {
   if (!nav.BrowsingHistory && ctx_.recordHistoryName) ctx_.recordHistoryName(shown);
   report.ReportTitle = key;
 
+  // No start is listed until its record is found: a report abandoned on a store error from
+  // here on leaves no count or selection pointing at slots it has reset.
+  report.RaceCount = 0;
+  report.SelectedRace = 0;
   WriteHeader(horse, key);
 
   // E: the chain of starts, newest first.
-  report.RaceCount = 0;
   nav.ChartStepped = false;
   nav.ChartSameCard = false;
   for (int i = 1; i <= kListedStarts; ++i) {
