@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "viewer/database/database_load.h"
+
+namespace hoofline::bench {
+
+// The database the benchmarks run on. HOOFLINE_BENCH_DATA=DIR names an existing one (loaded
+// with the local date as Today). Otherwise it is the sample world of 1.5 million races, ending
+// on 31 December 2024, generated once into $TMPDIR/hoofline-bench-1500000 and reused from then
+// on: a first run takes a quarter of a minute and about 650 MB of disk. Delete the folder to
+// have it written again.
+class BenchData {
+ public:
+  static const BenchData& Get();
+
+  const std::string& Folder() const { return folder_; }  // ends in "/"
+  // The options of the start-up load on this database.
+  LoadOptions Options() const { return options_; }
+
+ private:
+  BenchData();
+
+  std::string folder_;
+  LoadOptions options_;
+};
+
+// A fresh load of the benchmark database; raises DatabaseError.
+struct LoadedDatabase {
+  LoadedDatabase();
+  ~LoadedDatabase();
+  LoadedDatabase(const LoadedDatabase&) = delete;
+  LoadedDatabase& operator=(const LoadedDatabase&) = delete;
+
+  Database db;
+  StartupGlobals globals;
+};
+
+}  // namespace hoofline::bench
