@@ -2,33 +2,11 @@
 
 #include <string>
 
+#include "viewer/windows/window_keys.h"
+
 namespace hoofline {
 
 class HardCopyPrinter;
-
-// Windows' virtual key codes, as the key table uses them.
-enum VirtualKey : int {
-  kKeyBackspace = 8,
-  kKeyTab = 9,
-  kKeyEnter = 13,
-  kKeyShift = 16,
-  kKeyEscape = 27,
-  kKeyPageUp = 33,
-  kKeyPageDown = 34,
-  kKeyEnd = 35,
-  kKeyHome = 36,
-  kKeyLeft = 37,
-  kKeyUp = 38,
-  kKeyRight = 39,
-  kKeyDown = 40,
-  kKeyF1 = 112,
-  kKeyF2 = 113,
-  kKeyF5 = 116,
-  kKeyF9 = 120,
-  kKeyF10 = 121,
-  kKeyF11 = 122,
-  kKeyF12 = 123,
-};
 
 // The modal side windows the core opens.
 enum class SideWindow {
@@ -41,10 +19,6 @@ enum class SideWindow {
   ConditionBooks,
   WebLinks,
 };
-
-// Modal results.
-inline constexpr int kModalChosen = 1;
-inline constexpr int kModalCancelled = 2;
 
 // What the viewer core asks of its face: the Qt main window, the CLI, or a test double.
 // Everything runs on one thread; the core never sees a widget.

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "viewer/shell/viewer_host.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer/windows/window_keys.h"
+
 namespace hoofline {
 
 // The condition-book window (TPDFbooks) without its widgets: the "*.pdf" entries of the
@@ -11,7 +13,7 @@ namespace hoofline {
 class BookDirectory {
  public:
   static constexpr int kVisibleRows = 16;
-  static constexpr int kStayOpen = 0;
+  static constexpr int kStayOpen = hoofline::kStayOpen;
 
   // FormShow: creates the folder (with missing parents) when it is missing, lists the names of
   // its entries that end in ".pdf" (letter case ignored, as the desktop's pattern search does),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "viewer/shell/viewer_host.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 

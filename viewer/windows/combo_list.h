@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "viewer/reports/combinations.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 
@@ -21,7 +22,7 @@ class ComboList {
   static constexpr int kVisibleLines = 31;
   // After a sort the selected line is shown with up to this many lines below it.
   static constexpr int kRevealBelow = 15;
-  static constexpr int kStayOpen = 0;
+  static constexpr int kStayOpen = hoofline::kStayOpen;
 
   // Fills the window for one opening: the texts, the items in list order, ComboMarkHorse, the
   // preselected line and ComboSort = 0.

@@ -13,19 +13,6 @@ namespace hoofline {
 
 namespace {
 
-// Windows' virtual key codes and characters, as the list receives them.
-constexpr int kCharEnter = 13;
-constexpr int kCharEscape = 27;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-constexpr int kKeyEnd = 35;
-constexpr int kKeyHome = 36;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
-
-constexpr int kModalChosen = 1;
-constexpr int kModalCancelled = 2;
-
 const std::string kNoRow;
 
 std::string Cut(const std::string& text) {
@@ -96,8 +83,8 @@ int HorseHistory::MouseDown(int row) {
 }
 
 int HorseHistory::KeyPress(int character) {
-  if (character == kCharEscape) return kModalCancelled;
-  if (character == kCharEnter) return ChooseSelected();
+  if (character == kKeyEscape) return kModalCancelled;
+  if (character == kKeyEnter) return ChooseSelected();
   return kStayOpen;
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "viewer/windows/window_keys.h"
+
 namespace hoofline {
 
 // A History.Lst that could not be read or written; the message names the file and the cause.
@@ -22,7 +24,7 @@ class HorseHistory {
   static constexpr const char* kEmptySlot = "@@@@@@@@@@@@@@@@@@@@";
 
   // Window results of the keys and the mouse: the window stays open, or closes chosen/cancelled.
-  static constexpr int kStayOpen = 0;
+  static constexpr int kStayOpen = hoofline::kStayOpen;
 
   HorseHistory();
 

@@ -9,19 +9,6 @@ namespace hoofline {
 
 namespace {
 
-// Windows' virtual key codes and characters, as the list receives them.
-constexpr int kCharEnter = 13;
-constexpr int kCharEscape = 27;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-constexpr int kKeyEnd = 35;
-constexpr int kKeyHome = 36;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
-
-constexpr int kModalChosen = 1;
-constexpr int kModalCancelled = 2;
-
 constexpr int kPageSteps = 4;
 constexpr int kFirstRow = 0;
 constexpr int kLastRow = HorsePicker::kRows - 1;
@@ -121,8 +108,8 @@ bool HorsePicker::KeyDown(int virtualKey) {
 }
 
 int HorsePicker::KeyPress(int character) {
-  if (character == kCharEscape) return kModalCancelled;
-  if (character == kCharEnter) return kModalChosen;
+  if (character == kKeyEscape) return kModalCancelled;
+  if (character == kKeyEnter) return kModalChosen;
   return kStayOpen;
 }
 

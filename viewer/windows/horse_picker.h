@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "viewer/windows/window_keys.h"
+
 namespace hoofline {
 
 class Horses;
@@ -19,7 +21,8 @@ class HorsePicker {
   static constexpr int kShiftBound = 120;  // PickShift stays within -120..120
   static constexpr int kRows = 15;
   static constexpr int kCentreRow = 7;
-  static constexpr int kStayOpen = 0;  // a key or press that does not close the window
+  // A key or press that does not close the window.
+  static constexpr int kStayOpen = hoofline::kStayOpen;
 
   HorsePicker();
 

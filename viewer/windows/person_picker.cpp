@@ -4,7 +4,7 @@
 
 #include "viewer/database/people.h"
 #include "viewer/database/records.h"
-#include "viewer/shell/viewer_host.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "viewer/windows/window_keys.h"
+
 namespace hoofline {
 
 class PersonStore;
@@ -28,7 +30,7 @@ class PersonPicker {
   static const std::string kFiller;  // the text of a slot outside the file
 
   // What a key press or mouse press asks of the window.
-  static constexpr int kStayOpen = 0;
+  static constexpr int kStayOpen = hoofline::kStayOpen;
 
   explicit PersonPicker(Kind kind) : kind_(kind) {}
   Kind kind() const { return kind_; }

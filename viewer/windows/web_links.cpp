@@ -5,7 +5,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "viewer/shell/viewer_host.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "viewer/windows/window_keys.h"
+
 namespace hoofline {
 
 // The web-link window (TWebLinkForm) without its widgets: three fixed lines, their web
@@ -23,7 +25,7 @@ class WebLinks {
  public:
   static constexpr int kLineCount = 3;
   static constexpr int kUpdateLine = 0;  // choosing it also ends the viewer
-  static constexpr int kStayOpen = 0;
+  static constexpr int kStayOpen = hoofline::kStayOpen;
   static const std::array<std::string, kLineCount> kLines;
   static const std::array<std::string, kLineCount> kDefaultAddresses;
   static const std::array<std::string, kLineCount> kSettingKeys;
