@@ -4,44 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include "dbwriter/database_image.h"
-#include "tests/corruption/damage_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/corruption/loaded_core.h"
 #include "viewer/database/database_error.h"
-#include "viewer/database/database_load.h"
-#include "viewer/shell/scripted_host.h"
-#include "viewer/shell/viewer_core.h"
 
 namespace hoofline::corruption {
 namespace {
 
+// trainer.IDX loses its last record, TRAINER TWO's: CHARLIE's report fails in its header.
 class AbandonedCommand : public ::testing::Test {
  protected:
-  // trainer.IDX loses its last record, TRAINER TWO's: CHARLIE's report fails in its header.
-  void SetUp() override {
-    dbwriter::DatabaseImage image = world_.fixture.Build();
+  void Show(const std::string& name) { w_.Show(name); }
+
+  LoadedCore w_{[](dbwriter::DatabaseImage& image, const DamageWorld&) {
     image.Resize("trainer.IDX", image.Bytes("trainer.IDX").size() - 32);
-    dbwriter::WriteDatabaseFiles(image, dir_.Path());
-    LoadOptions load;
-    load.dataRoot = dir_.Path();
-    load.today = DamageWorld::kToday;
-    LoadDatabase(db_, globals_, load);
-    host_.Attach(core_);
-    core_.FormCreate();
-    host_.Pump();
-  }
-
-  void Show(const std::string& name) {
-    host_.SetNameText(name);
-    host_.PressKey(kKeyEnter);
-  }
-
-  DamageWorld world_;
-  fixture::TempDir dir_;
-  Database db_;
-  StartupGlobals globals_;
-  ScriptedHost host_;
-  ViewerCore core_{db_, globals_, host_};
+  }};
+  ScriptedHost& host_ = w_.host;
+  ViewerCore& core_ = w_.core;
 };
 
 TEST_F(AbandonedCommand, AReportFailingInItsHeaderLeavesNoStartToStepTo) {

@@ -171,11 +171,15 @@ void HorseHistory::SaveHistoryFile(const std::string& path) const {
   };
   std::size_t written = 0;
   while (written < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    const void* bytes = content.data() + written;
+    const std::size_t count = content.size() - written;
+    const ssize_t n = write_ ? write_(fd, bytes, count) : ::write(fd, bytes, count);
     if (n < 0) {
       if (errno == EINTR) continue;
       fail(errno);
     }
+    // A write that makes no progress would be tried for ever: the disk takes nothing more.
+    if (n == 0) fail(ENOSPC);
     written += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) fail(errno);

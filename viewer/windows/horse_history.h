@@ -1,8 +1,13 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "viewer/windows/window_keys.h"
 
@@ -61,6 +66,10 @@ class HorseHistory {
   // the old file whole. Both raise HistoryFileError on an input/output error.
   void LoadHistoryFile(const std::string& path);
   void SaveHistoryFile(const std::string& path) const;
+  // The save's writes go through this call, ::write's contract (unset: ::write itself), so
+  // that a test can make the disk fill up half way through.
+  using WriteCall = std::function<ssize_t(int fd, const void* bytes, std::size_t count)>;
+  void SetWriteCall(WriteCall write) { write_ = std::move(write); }
 
  private:
   // Rows k-1 down to 0 move one row down (row k is overwritten); row 0 := text; select row 0.
@@ -68,6 +77,7 @@ class HorseHistory {
 
   std::array<std::string, kRows> rows_;
   int selected_ = 0;
+  WriteCall write_;
 };
 
 }  // namespace hoofline

@@ -1,0 +1,30 @@
+#include "tests/corruption/loaded_core.h"
+
+namespace hoofline::corruption {
+
+LoadedCore::LoadedCore(const Damage& damage) {
+  dbwriter::DatabaseImage image = world.fixture.Build();
+  if (damage) damage(image, world);
+  dbwriter::WriteDatabaseFiles(image, dir.File("Data"));
+  LoadOptions load;
+  load.dataRoot = dir.File("Data");
+  load.today = DamageWorld::kToday;
+  LoadDatabase(db, globals, load);
+  host.Attach(core);
+  core.FormCreate();
+  host.Pump();
+}
+
+void LoadedCore::Show(const std::string& name) {
+  host.SetNameText(name);
+  host.PressKey(kKeyEnter);
+}
+
+bool LoadedCore::ScreenBlank() const {
+  for (int n = 1; n <= 25; ++n) {
+    if (core.screen.row(n).find_first_not_of(' ') != std::string::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace hoofline::corruption
