@@ -41,9 +41,12 @@ std::vector<std::uint8_t> PackName(const std::string& name, std::size_t chars, s
       if (!c) {
         char shown[8];
         std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned char>(name[i]));
-        throw WriterError(what + ": name \"" + name + "\" holds the character " + shown +
-                          " at position " + std::to_string(i + 1) +
-                          "; names use only blank ' - . @ A-Z and character 127");
+        std::string message = what;
+        message += ": name \"" + name + "\" holds the character ";
+        message += shown;
+        message += " at position " + std::to_string(i + 1);
+        message += "; names use only blank ' - . @ A-Z and character 127";
+        throw WriterError(message);
       }
       code = *c;
     }

@@ -127,7 +127,7 @@ std::vector<std::uint32_t> PersonStore::HorseList(std::uint32_t number) const {
   const std::uint32_t count = ListIdxRead(start);
   const std::uint8_t* first = listIdx_.Records(std::int64_t{start} + 1, count);
   std::vector<std::uint32_t> horses(count);
-  for (std::uint32_t i = 0; i < count; ++i) horses[i] = LoadLE32(first + 4 * i);
+  for (std::uint32_t i = 0; i < count; ++i) horses[i] = LoadLE32(first + std::size_t{4} * i);
   return horses;
 }
 

@@ -60,10 +60,10 @@ std::string DayText(DayNumber day) {
   const CalendarDate date = DecodeDay(day);
   std::string text;
   text.reserve(15);
-  text.append(kWeekdayNames + 4 * (day % 7), 4);
+  text.append(kWeekdayNames + std::size_t{4} * (day % 7), 4);
   text.append(std::to_string(date.day + 100), 1, 2);
   text.push_back('-');
-  text.append(kMonthNames + 4 * (date.month - 1), 4);
+  text.append(kMonthNames + std::size_t{4} * (date.month - 1), 4);
   text.append(std::to_string(date.year));
   return Cut(text);
 }

@@ -37,7 +37,9 @@ std::string SurfaceSuffix(std::uint8_t surfaceCondition) {
 }
 
 std::string TrackConditionText(const ChartRecord& header) {
-  const int v = static_cast<std::int8_t>(static_cast<std::uint8_t>(header.Variant() - 120));
+  // The variant is stored with a bias of 120 and read as a signed 8-bit value.
+  int v = (header.Variant() - 120) & 0xFF;
+  if (v > 127) v -= 256;
   const std::uint8_t surface = header.SurfaceCondition();
   return RightAligned(std::abs(v) / 4, 2) + SignChar(static_cast<std::int16_t>(v)) +
          ConditionWord(surface & 1, (surface >> 2) & 7);
@@ -55,7 +57,7 @@ std::string PersonColumn(const std::string& name48) {
 // Age, mark and the first 20 name characters (23 columns); blank when the horse number has
 // no HORSE.IDX record (number 0, a HORSE.MAP entry of 0 or below, or past HORSE.MAP's end).
 std::string HorseColumns(Horses& horses, std::uint32_t horseNumber, unsigned chartYear) {
-  const std::string none(23, ' ');
+  std::string none(23, ' ');
   if (horseNumber == 0 || horseNumber >= horses.MapFile().RecordCount()) return none;
   const std::int32_t record = horses.HorseMapRead(horseNumber);
   if (record <= 0) return none;
