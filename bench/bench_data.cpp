@@ -47,14 +47,7 @@ void WriteSample(const fs::path& folder) {
   options.races = kRaces;
   options.endDay = EndDay();
   const dbwriter::SampleWorld sample = dbwriter::GenerateSampleWorld(options);
-  dbwriter::WriteOptions write = sample.writeOptions;
-  std::uint64_t records = 1;
-  for (const auto& race : sample.world.races) records += race.starters.size() + 3;
-  if (records > 0x400000) {
-    write.allowChartRecordsBeyondFindReach = true;
-    write.newestRacesFirst = true;
-  }
-  dbwriter::WriteDatabase(sample.world, folder.string(), write);
+  dbwriter::WriteDatabase(sample.world, folder.string(), sample.writeOptions);
 }
 
 // The cached sample database, written first into a private folder beside it and then renamed

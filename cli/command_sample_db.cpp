@@ -58,20 +58,12 @@ int RunSampleDbCommand(int argc, char** argv) {
 
   try {
     const dbwriter::SampleWorld sample = dbwriter::GenerateSampleWorld(options);
-    dbwriter::WriteOptions write = sample.writeOptions;
-    // CHART.IDX record numbers from 0x400000 on are past what a chart lookup accepts: a world
-    // that big is still written (the benchmarks need its size), newest races first so that the
-    // recent careers stay within reach, with a warning.
-    std::uint64_t records = 1;
-    for (const auto& race : sample.world.races) records += race.starters.size() + 3;
-    if (records > 0x400000) {
-      write.allowChartRecordsBeyondFindReach = true;
-      write.newestRacesFirst = true;
-      std::cerr << "hoofline sample-db: warning: CHART.IDX holds " << records
+    if (sample.beyondChartFindReach) {
+      std::cerr << "hoofline sample-db: warning: CHART.IDX holds " << sample.chartRecords
                 << " records; the oldest races, stored from record 4194304 (0x400000) on, are "
                    "past the reach of chart lookups\n";
     }
-    dbwriter::WriteDatabase(sample.world, folder, write);
+    dbwriter::WriteDatabase(sample.world, folder, sample.writeOptions);
     std::cout << "wrote " << sample.world.races.size() << " races, " << sample.world.horses.size()
               << " horses, " << sample.world.trainers.size() << " trainers and "
               << sample.world.jockeys.size() << " jockeys into " << folder << "\n";

@@ -517,6 +517,14 @@ void Generator::FinishWorld() {
     while (i > 0 && listed + perDay[i - 1] <= budget) listed += perDay[--i];
     out_.writeOptions.listsSinceDay = static_cast<std::uint16_t>(firstDay_ + i);
   }
+  std::uint64_t records = 1;
+  for (const auto& race : world.races) records += race.starters.size() + 3;
+  out_.chartRecords = records;
+  if (records > 0x400000) {
+    out_.beyondChartFindReach = true;
+    out_.writeOptions.allowChartRecordsBeyondFindReach = true;
+    out_.writeOptions.newestRacesFirst = true;
+  }
   out_.firstDay = firstDay_;
   out_.lastDay = options_.endDay;
 }

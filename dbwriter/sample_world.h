@@ -17,6 +17,11 @@ struct SampleOptions {
 struct SampleWorld {
   World world;
   WriteOptions writeOptions;  // keeps the horse lists within their 16-bit reach
+  // CHART.IDX records, header record included. From record 0x400000 on, chart lookups report
+  // "no race"; a world that big is still written (the benchmarks need its size), newest races
+  // first so that the recent careers stay within reach.
+  std::uint64_t chartRecords = 0;
+  bool beyondChartFindReach = false;
   std::uint16_t firstDay = 0;
   std::uint16_t lastDay = 0;
 };
