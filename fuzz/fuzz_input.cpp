@@ -72,6 +72,11 @@ SessionReport RunContainer(const DatabaseContainer& container) {
   options.dataFolder = folder + "/Data/";
   options.resourcesFolder = folder + "/Resources";
   options.today = container.today;
+  // Lighter than the corruption tests' session, for speed; every kind of step is still taken.
+  options.namesFromFile = 4;
+  options.chartsPerHorse = 5;
+  options.browserDays = 16;
+  options.pickerTyping = 3;
   return RunSession(options);
 }
 

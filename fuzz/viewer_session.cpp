@@ -142,7 +142,7 @@ void Session::CheckInvariants(const std::string& what) {
 int Session::AnswerPersonPicker(PersonPicker& picker) {
   // Typing the centre row's name, a character at a time, runs the store's prefix search on
   // every prefix and ends on the same person (or on the first of a run of equal names).
-  const std::string centre = picker.SelectedText();
+  const std::string centre = picker.SelectedText().substr(0, options_.pickerTyping);
   for (const char c : centre) picker.KeyPress(static_cast<unsigned char>(c));
   picker.KeyDown(kKeyDown);
   picker.KeyDown(kKeyUp);

@@ -28,6 +28,9 @@ struct SessionOptions {
   int namesFromFile = 4;
   int chartsPerHorse = 8;  // Down steps (each with two Left and three Right steps) per horse
   int browserDays = 64;    // chart browser day lines clicked
+  // Characters of the centre row typed into a person picker (each re-centres it through the
+  // store's prefix search); 16 types the whole name and so stays on that person.
+  int pickerTyping = 16;
   // Looked up once more at the very end, after whatever failed before: shows whether the core
   // is still usable. Empty: no such lookup.
   std::string finalLookup;
