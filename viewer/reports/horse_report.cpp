@@ -85,8 +85,10 @@ void HorseReportWriter::Run(const std::string& name) {
   if (!nav.BrowsingHistory) nav.HistoryPos = 0;
   nav.HorseShown = true;
   ctx_.globals.CurrentHorse = horse.Horse();
-  ctx_.globals.CurrentTrainer = horse.Trainer();
-  ctx_.globals.CurrentJockey = horse.Jockey();
+  // The people as numbers, without the flag bits above their masks: the pickers look them up
+  // in the MAP files, where a flagged number lies past the end.
+  ctx_.globals.CurrentTrainer = horse.Trainer() & 0x7FFF;
+  ctx_.globals.CurrentJockey = horse.Jockey() & 0x3FFF;
   if (!nav.BrowsingHistory && ctx_.recordHistoryName) ctx_.recordHistoryName(shown);
   report.ReportTitle = key;
 
