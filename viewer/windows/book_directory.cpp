@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "viewer/windows/list_box_keys.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
@@ -64,33 +65,7 @@ int BookDirectory::KeyPress(int character) {
 
 void BookDirectory::KeyDown(int virtualKey) {
   const int count = static_cast<int>(names_.size());
-  if (count == 0) return;
-  constexpr int kPage = kVisibleRows - 1;
-  int line = selected_ < 0 ? 0 : selected_;
-  const bool none = selected_ < 0;
-  switch (virtualKey) {
-    case kKeyUp:
-      line = none ? 0 : line - 1;
-      break;
-    case kKeyDown:
-      line = none ? 0 : line + 1;
-      break;
-    case kKeyPageUp:
-      line = none ? 0 : line - kPage;
-      break;
-    case kKeyPageDown:
-      line = none ? 0 : line + kPage;
-      break;
-    case kKeyHome:
-      line = 0;
-      break;
-    case kKeyEnd:
-      line = count - 1;
-      break;
-    default:
-      return;
-  }
-  selected_ = std::clamp(line, 0, count - 1);
+  selected_ = ListBoxMove(virtualKey, selected_, count, kVisibleRows).value_or(selected_);
 }
 
 int BookDirectory::MouseDown(int line) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "viewer/windows/list_box_keys.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
@@ -57,40 +58,9 @@ bool ComboList::KeyDown(int virtualKey) {
   }
   const bool openingKey = openingKeys_ > 0 && (virtualKey == kKeyDown || virtualKey == kKeyUp);
   if (!openingKey) EndOpeningReveal();
-  MoveSelection(virtualKey);
+  selected_ = ListBoxMove(virtualKey, selected_, Count(), kVisibleLines).value_or(selected_);
   if (openingKey && --openingKeys_ == 0) selected_ = openingSelection_;
   return false;
-}
-
-// A list box of 31 visible lines: a page is 30 lines; with nothing selected any movement
-// selects the first line.
-void ComboList::MoveSelection(int virtualKey) {
-  constexpr int kPage = kVisibleLines - 1;
-  const int last = Count() - 1;
-  int line = selected_;
-  switch (virtualKey) {
-    case kKeyUp:
-      line = selected_ < 0 ? 0 : line - 1;
-      break;
-    case kKeyDown:
-      line = selected_ < 0 ? 0 : line + 1;
-      break;
-    case kKeyPageUp:
-      line = selected_ < 0 ? 0 : line - kPage;
-      break;
-    case kKeyPageDown:
-      line = selected_ < 0 ? 0 : line + kPage;
-      break;
-    case kKeyHome:
-      line = 0;
-      break;
-    case kKeyEnd:
-      line = last;
-      break;
-    default:
-      return;
-  }
-  selected_ = std::clamp(line, 0, last);
 }
 
 int ComboList::MouseDown(int line) {

@@ -73,7 +73,6 @@ class ComboList {
   bool OpeningRevealPending() const { return openingKeys_ > 0; }
 
  private:
-  void MoveSelection(int virtualKey);
   void EndOpeningReveal() { openingKeys_ = 0; }
 
   ComboCaptions captions_;

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+
+#include "viewer/windows/list_box_keys.h"
 
 namespace hoofline {
 
@@ -90,31 +93,16 @@ int HorseHistory::KeyPress(int character) {
 
 bool HorseHistory::KeyDown(int virtualKey) {
   const int last = kRows - 1;
-  switch (virtualKey) {
-    case kKeyDown:
-      // Down does not step onto an empty slot, except from row 0.
-      if (selected_ < last && IsEmptySlot(rows_[selected_ + 1]) && selected_ > 0) --selected_;
-      selected_ = std::min(selected_ + 1, last);
-      return true;
-    case kKeyUp:
-      selected_ = std::max(selected_ - 1, 0);
-      return true;
-    // All rows are visible, so a page is the whole list less one row.
-    case kKeyPageDown:
-      selected_ = std::min(selected_ + (kRows - 1), last);
-      return true;
-    case kKeyPageUp:
-      selected_ = std::max(selected_ - (kRows - 1), 0);
-      return true;
-    case kKeyHome:
-      selected_ = 0;
-      return true;
-    case kKeyEnd:
-      selected_ = last;
-      return true;
-    default:
-      return false;
+  // Down does not step onto an empty slot, except from row 0.
+  if (virtualKey == kKeyDown && selected_ < last && IsEmptySlot(rows_[selected_ + 1]) &&
+      selected_ > 0) {
+    --selected_;
   }
+  // All rows are visible, so a page is the whole list less one row.
+  const std::optional<int> moved = ListBoxMove(virtualKey, selected_, kRows, kRows);
+  if (!moved) return false;
+  selected_ = *moved;
+  return true;
 }
 
 void HorseHistory::LoadHistoryFile(const std::string& path) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "viewer/database/horses.h"
+#include "viewer/windows/list_box_keys.h"
 
 namespace hoofline {
 
@@ -12,7 +14,6 @@ namespace {
 constexpr int kPageSteps = 4;
 constexpr int kFirstRow = 0;
 constexpr int kLastRow = HorsePicker::kRows - 1;
-constexpr int kListPage = HorsePicker::kRows - 1;  // the list's own Page Up/Down
 
 }  // namespace
 
@@ -71,40 +72,26 @@ void HorsePicker::Step(int direction) {
 }
 
 bool HorsePicker::KeyDown(int virtualKey) {
-  const bool onTop = selected_ == kFirstRow;
-  const bool onBottom = selected_ == kLastRow;
-  switch (virtualKey) {
-    case kKeyUp:
-      if (onTop) Step(-1);
-      selected_ = std::max(selected_ - 1, kFirstRow);
-      return true;
-    case kKeyDown:
-      if (onBottom) Step(+1);
-      selected_ = std::min(selected_ + 1, kLastRow);
-      return true;
-    case kKeyPageUp:
-      if (onTop)
-        for (int i = 0; i < kPageSteps; ++i) Step(-1);
-      selected_ = std::max(selected_ - kListPage, kFirstRow);
-      return true;
-    case kKeyPageDown:
-      if (onBottom)
-        for (int i = 0; i < kPageSteps; ++i) Step(+1);
-      selected_ = std::min(selected_ + kListPage, kLastRow);
-      return true;
-    case kKeyHome:
-      if (onTop)
-        while (pickShift_ > -kShiftBound) Step(-1);
-      selected_ = kFirstRow;
-      return true;
-    case kKeyEnd:
-      if (onBottom)
-        while (pickShift_ < kShiftBound) Step(+1);
-      selected_ = kLastRow;
-      return true;
-    default:
-      return false;
+  const std::optional<int> moved = ListBoxMove(virtualKey, selected_, kRows, kRows);
+  if (!moved) return false;
+  // On an edge row the keys towards that edge scroll the names first; the list's own movement
+  // runs afterwards either way.
+  if (selected_ == kFirstRow) {
+    if (virtualKey == kKeyUp) Step(-1);
+    if (virtualKey == kKeyPageUp)
+      for (int i = 0; i < kPageSteps; ++i) Step(-1);
+    if (virtualKey == kKeyHome)
+      while (pickShift_ > -kShiftBound) Step(-1);
   }
+  if (selected_ == kLastRow) {
+    if (virtualKey == kKeyDown) Step(+1);
+    if (virtualKey == kKeyPageDown)
+      for (int i = 0; i < kPageSteps; ++i) Step(+1);
+    if (virtualKey == kKeyEnd)
+      while (pickShift_ < kShiftBound) Step(+1);
+  }
+  selected_ = *moved;
+  return true;
 }
 
 int HorsePicker::KeyPress(int character) {

@@ -1,9 +1,8 @@
 #include "viewer/windows/person_picker.h"
 
-#include <algorithm>
-
 #include "viewer/database/people.h"
 #include "viewer/database/records.h"
+#include "viewer/windows/list_box_keys.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
@@ -99,37 +98,9 @@ void PersonPicker::KeyDown(int virtualKey) {
     default:
       return;
   }
-  // The list's own handling runs afterwards; on an edge row it keeps the selection there.
-  MoveSelection(virtualKey);
-}
-
-// A list box of 15 rows, all of them visible: a page is 14 rows.
-void PersonPicker::MoveSelection(int virtualKey) {
-  constexpr int kPage = kRows - 1;
-  int row = selectedRow_;
-  switch (virtualKey) {
-    case kKeyUp:
-      row -= 1;
-      break;
-    case kKeyDown:
-      row += 1;
-      break;
-    case kKeyPageUp:
-      row -= kPage;
-      break;
-    case kKeyPageDown:
-      row += kPage;
-      break;
-    case kKeyHome:
-      row = 0;
-      break;
-    case kKeyEnd:
-      row = kRows - 1;
-      break;
-    default:
-      return;
-  }
-  selectedRow_ = std::clamp(row, 0, kRows - 1);
+  // The list's own handling runs afterwards (all 15 rows visible); on an edge row it keeps the
+  // selection there.
+  selectedRow_ = ListBoxMove(virtualKey, selectedRow_, kRows, kRows).value_or(selectedRow_);
 }
 
 int PersonPicker::KeyPress(int character) {

@@ -72,7 +72,6 @@ class PersonPicker {
   static std::size_t Index(int slot) { return static_cast<std::size_t>(slot - kFirstSlot); }
   void StepUp(int steps);
   void StepDown(int steps);
-  void MoveSelection(int virtualKey);
   void Type(char character);
 
   Kind kind_;

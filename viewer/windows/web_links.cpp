@@ -1,10 +1,10 @@
 #include "viewer/windows/web_links.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "viewer/windows/list_box_keys.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
@@ -106,27 +106,7 @@ int WebLinks::KeyPress(int character) {
 }
 
 void WebLinks::KeyDown(int virtualKey) {
-  const bool none = selected_ < 0;
-  int line = selected_;
-  switch (virtualKey) {
-    case kKeyUp:
-      line = none ? 0 : line - 1;
-      break;
-    case kKeyDown:
-      line = none ? 0 : line + 1;
-      break;
-    case kKeyPageUp:
-    case kKeyHome:
-      line = 0;
-      break;
-    case kKeyPageDown:
-    case kKeyEnd:
-      line = kLineCount - 1;
-      break;
-    default:
-      return;
-  }
-  selected_ = std::clamp(line, 0, kLineCount - 1);
+  selected_ = ListBoxMove(virtualKey, selected_, kLineCount, kVisibleRows).value_or(selected_);
 }
 
 int WebLinks::MouseDown(int line) {

@@ -24,7 +24,8 @@ namespace hoofline {
 class WebLinks {
  public:
   static constexpr int kLineCount = 3;
-  static constexpr int kUpdateLine = 0;  // choosing it also ends the viewer
+  static constexpr int kVisibleRows = 3;  // all three lines, so a page reaches the far end
+  static constexpr int kUpdateLine = 0;   // choosing it also ends the viewer
   static constexpr int kStayOpen = hoofline::kStayOpen;
   static const std::array<std::string, kLineCount> kLines;
   static const std::array<std::string, kLineCount> kDefaultAddresses;
@@ -48,7 +49,7 @@ class WebLinks {
 
   // Esc -> kModalCancelled, Enter -> kModalChosen.
   int KeyPress(int character);
-  // The navigation keys move the selection as a list box does.
+  // The navigation keys move the selection as a list box of 3 visible rows does.
   void KeyDown(int virtualKey);
   // Any mouse button: the line under the pointer is selected, then kModalChosen.
   int MouseDown(int line);
