@@ -80,27 +80,9 @@ std::string ExecArgument(const std::string& argument) {
     quoted += c;
   }
   quoted += '"';
-  // The string escapes are undone before the quoting, so they are applied last.
-  std::string escaped;
-  for (char c : quoted) {
-    switch (c) {
-      case '\\':
-        escaped += "\\\\";
-        break;
-      case '\n':
-        escaped += "\\n";
-        break;
-      case '\t':
-        escaped += "\\t";
-        break;
-      case '\r':
-        escaped += "\\r";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
+  // The string escapes are undone before the quoting, so they are applied last. The opening
+  // quote comes first, so the escape of a leading blank never applies.
+  return DesktopEntryString(quoted);
 }
 
 std::string TargetFolder(const std::string& target) {
