@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/database_options.h"
 #include "common/cp437.h"
-#include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
 #include "viewer/shell/scripted_host.h"
@@ -59,12 +60,7 @@ std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
       std::cout << kUsage;
       return 0;
     }
-    if (const auto data = args.Value("--data")) {
-      if (data->empty()) throw UsageError("--data needs a folder");
-      out.load.dataRoot = *data;
-    }
-    if (const auto today = args.Value("--today"))
-      out.load.today = ParseDateValue("--today", *today);
+    ReadDatabaseOptions(args, out.load);
     if (const auto sort = args.Value("--sort")) {
       out.sort = ParseSort(*sort);
       if (!out.sort) throw UsageError("--sort wants horse, human, track or date: " + *sort);
@@ -82,8 +78,7 @@ std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
     }
     out.prefix = UpperText(positional[1]).substr(0, kPrefixLength);
   } catch (const UsageError& e) {
-    std::cerr << "hoofline combos: " << e.what() << "\n" << kUsage;
-    return 2;
+    return ReportUsageError("combos", e, kUsage);
   }
   return std::nullopt;
 }
@@ -169,9 +164,7 @@ int RunCombosCommand(int argc, char** argv) {
     return ListCombinations(args);
   } catch (const std::exception& e) {
     // DatabaseError and anything else the stores raise.
-    std::fflush(stdout);
-    std::cerr << "hoofline combos: " << e.what() << "\n";
-    return 3;
+    return ReportCommandError("combos", e);
   }
 }
 

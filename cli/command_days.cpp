@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/database_options.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/windows/chart_browser.h"
@@ -35,17 +37,13 @@ std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
       std::cout << kUsage;
       return 0;
     }
-    if (const auto data = args.Value("--data")) {
-      if (data->empty()) throw UsageError("--data needs a folder");
-      out.load.dataRoot = *data;
-    }
+    ReadDatabaseOptions(args, out.load);
     const std::vector<std::string>& positional = args.Positional();
     if (positional.size() > 1) throw UsageError("at most one LINE");
     if (positional.size() == 1)
       out.line = static_cast<long>(ParseNumberValue("LINE", positional[0], 0, 999999999));
   } catch (const UsageError& e) {
-    std::cerr << "hoofline days: " << e.what() << "\n" << kUsage;
-    return 2;
+    return ReportUsageError("days", e, kUsage);
   }
   return std::nullopt;
 }
@@ -79,9 +77,7 @@ int RunDaysCommand(int argc, char** argv) {
     std::fflush(stdout);
     return 0;
   } catch (const std::exception& e) {
-    std::fflush(stdout);
-    std::cerr << "hoofline days: " << e.what() << "\n";
-    return 3;
+    return ReportCommandError("days", e);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/database_options.h"
 #include "common/cp437.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
@@ -42,11 +44,9 @@ int RunInfoCommand(int argc, char** argv) {
       return 0;
     }
     if (!args.Positional().empty()) throw UsageError("unexpected " + args.Positional()[0]);
-    if (const auto data = args.Value("--data")) load.dataRoot = *data;
-    if (const auto today = args.Value("--today")) load.today = ParseDateValue("--today", *today);
+    ReadDatabaseOptions(args, load);
   } catch (const UsageError& e) {
-    std::cerr << "hoofline info: " << e.what() << "\n" << kUsage;
-    return 2;
+    return ReportUsageError("info", e, kUsage);
   }
 
   try {
@@ -77,9 +77,7 @@ int RunInfoCommand(int argc, char** argv) {
     db.CloseAll();
     return 0;
   } catch (const DatabaseError& e) {
-    std::cout.flush();
-    std::cerr << "hoofline info: " << e.what() << "\n";
-    return 3;
+    return ReportCommandError("info", e);
   }
 }
 

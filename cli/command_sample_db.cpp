@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/command_errors.h"
 #include "dbwriter/database_writer.h"
 #include "dbwriter/sample_world.h"
 #include "dbwriter/writer_error.h"
@@ -52,8 +53,7 @@ int RunSampleDbCommand(int argc, char** argv) {
     options.endDay = args.Value("--end") ? ParseDateValue("--end", *args.Value("--end"))
                                          : static_cast<std::uint16_t>(LocalToday() - 1);
   } catch (const UsageError& e) {
-    std::cerr << "hoofline sample-db: " << e.what() << "\n" << kUsage;
-    return 2;
+    return ReportUsageError("sample-db", e, kUsage);
   }
 
   try {
@@ -69,8 +69,7 @@ int RunSampleDbCommand(int argc, char** argv) {
               << sample.world.jockeys.size() << " jockeys into " << folder << "\n";
     return 0;
   } catch (const dbwriter::WriterError& e) {
-    std::cerr << "hoofline sample-db: " << e.what() << "\n";
-    return 3;
+    return ReportCommandError("sample-db", e);
   }
 }
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/database_options.h"
 #include "common/cp437.h"
-#include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
 #include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
@@ -54,12 +55,7 @@ std::optional<int> ParseArguments(int argc, char** argv, ShowArguments& out) {
       std::cout << kUsage;
       return 0;
     }
-    if (const auto data = args.Value("--data")) {
-      if (data->empty()) throw UsageError("--data needs a folder");
-      out.load.dataRoot = *data;
-    }
-    if (const auto today = args.Value("--today"))
-      out.load.today = ParseDateValue("--today", *today);
+    ReadDatabaseOptions(args, out.load);
     if (const auto view = args.Value("--view"))
       out.view = static_cast<int>(ParseNumberValue("--view", *view, 0, 3));
     const std::vector<std::string>& positional = args.Positional();
@@ -71,8 +67,7 @@ std::optional<int> ParseArguments(int argc, char** argv, ShowArguments& out) {
       out.keys.push_back(*key);
     }
   } catch (const UsageError& e) {
-    std::cerr << "hoofline show: " << e.what() << "\n" << kUsage;
-    return 2;
+    return ReportUsageError("show", e, kUsage);
   }
   return std::nullopt;
 }
@@ -122,14 +117,9 @@ int RunShowCommand(int argc, char** argv) {
     for (const std::string& row : nearest) names += Cp437ToUtf8(row) + "\n";
     std::fwrite(names.data(), 1, names.size(), stderr);
     return 1;
-  } catch (const DatabaseError& e) {
-    std::fflush(stdout);
-    std::cerr << "hoofline show: " << e.what() << "\n";
-    return 3;
   } catch (const std::exception& e) {
-    std::fflush(stdout);
-    std::cerr << "hoofline show: " << e.what() << "\n";
-    return 3;
+    // DatabaseError and anything else the stores raise.
+    return ReportCommandError("show", e);
   }
 }
 

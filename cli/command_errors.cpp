@@ -1,0 +1,19 @@
+#include "cli/command_errors.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace hoofline {
+
+int ReportUsageError(const char* command, const UsageError& error, const std::string& usage) {
+  std::cerr << "hoofline " << command << ": " << error.what() << "\n" << usage;
+  return 2;
+}
+
+int ReportCommandError(const char* command, const std::exception& error) {
+  std::fflush(stdout);
+  std::cerr << "hoofline " << command << ": " << error.what() << "\n";
+  return 3;
+}
+
+}  // namespace hoofline
