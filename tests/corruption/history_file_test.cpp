@@ -129,6 +129,24 @@ TEST_F(HistoryFileTest, AFolderInPlaceOfTheFileIsReportedAndTheViewerStillEnds) 
   EXPECT_EQ(Entries(folder), 1);
 }
 
+// What is not a file is not read: a pipe would keep the start waiting for a writer, a device
+// such as /dev/zero would never end. The viewer says so and starts with an empty history.
+TEST_F(HistoryFileTest, APipeOrADeviceInPlaceOfTheFileIsReportedNotWaitedOn) {
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  w.core.FormShow(folder);
+  ASSERT_EQ(w.host.messages.size(), 1u);
+  EXPECT_EQ(w.host.messages[0], path + ": not a regular file");
+  EXPECT_EQ(w.core.history.Row(0), kEmptySlot);
+
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);
+  w.core.FormShow(folder);
+  ASSERT_EQ(w.host.messages.size(), 2u);
+  EXPECT_EQ(w.host.messages[1], path + ": not a regular file");
+  EXPECT_EQ(w.core.history.Row(0), kEmptySlot);
+}
+
 // The close of a read-only resources folder, run where the folder's protection holds: as
 // root, in a child that gives up its privileges first. Returns 0 when every check held.
 int CloseInReadOnlyFolder(LoadedCore& w, const std::string& path) {

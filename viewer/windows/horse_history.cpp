@@ -1,6 +1,7 @@
 #include "viewer/windows/horse_history.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -106,10 +107,30 @@ bool HorseHistory::KeyDown(int virtualKey) {
 }
 
 void HorseHistory::LoadHistoryFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
+  // Opened without waiting, and only a regular file is read: a pipe in the file's place would
+  // block the start for ever, a device such as /dev/zero never ends.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
     if (errno == ENOENT) return;
     throw HistoryFileError(path + ": " + ErrnoText(errno));
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw HistoryFileError(path + ": " + ErrnoText(error));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw HistoryFileError(
+        path + ": " +
+        (S_ISDIR(info.st_mode) ? ErrnoText(EISDIR) : std::string("not a regular file")));
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    throw HistoryFileError(path + ": " + ErrnoText(error));
   }
   // Lines are read byte by byte up to their ends, keeping only the first 31 characters, so a
   // huge or binary line costs no memory; a carriage return before the line feed is dropped.
