@@ -6,7 +6,7 @@
 namespace hoofline {
 
 // The options of the commands that load the race database, as far as the command declares
-// them: --data DIR (a folder, not an empty word) and --today YYYY-MM-DD. Raises UsageError.
+// them: --data DIR and --today YYYY-MM-DD. Raises UsageError.
 void ReadDatabaseOptions(const Arguments& args, LoadOptions& load);
 
 }  // namespace hoofline

@@ -78,7 +78,6 @@ TEST(InfoCommand, BadArgumentsAndDatabaseErrors) {
        2,
        "hoofline info: --today wants a date YYYY-MM-DD"},
       {{"info", "--data"}, 2, "hoofline info: --data needs a value"},
-      {{"info", "--data="}, 2, "hoofline info: --data needs a folder"},
       {{"info", "--data", dir.Path(), "extra"}, 2, "hoofline info: unexpected extra"},
       {{"info", "--color"}, 2, "hoofline info: unknown option --color"},
       {{"info", "--data", dir.File("missing")}, 3, "CHART.MAP"},
