@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "platform/qt/modal_run.h"
 #include "platform/qt/virtual_keys.h"
 
 namespace hoofline {
@@ -14,6 +15,12 @@ void QueueKeyEvent(QEvent::Type type, int virtualKey) {
   QMetaObject::invokeMethod(
       qApp,
       [type, virtualKey] {
+        // Behind a modal window that has just closed, the key waits (at the back of the queue)
+        // until the command that opened the window has gone on.
+        if (ModalRunEnding()) {
+          QueueKeyEvent(type, virtualKey);
+          return;
+        }
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr) return;
         QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), Qt::NoModifier,

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/qt/modal_run.h"
+
 namespace hoofline {
 namespace {
 
@@ -37,17 +39,19 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
   // The caption of a simple message dialog is the program's title.
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                   parent);
-  box.exec();
+  RunModal(box);
 }
 
 std::optional<QString> PromptForText(QWidget* parent, const QString& caption, const QString& label,
                                      const QString& initial) {
   if (PromptHandler()) return PromptHandler()(caption, label);
-  bool accepted = false;
-  QString answer =
-      QInputDialog::getText(parent, caption, label, QLineEdit::Normal, initial, &accepted);
-  if (!accepted) return std::nullopt;
-  return answer;
+  QInputDialog dialog(parent);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(label);
+  dialog.setTextValue(initial);
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 }  // namespace hoofline

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace hoofline {
 
-// The viewer's simple message dialog (an OK box) and its one-line text prompt. Both are modal.
+// The viewer's simple message dialog (an OK box) and its one-line text prompt. Both are modal
+// and hand the keyboard back to the window that had it when they close.
 // A test can answer them without showing anything by installing a handler; a null handler
 // restores the real dialogs.
 void ShowMessageBox(QWidget* parent, const QString& text);

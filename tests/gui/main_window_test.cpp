@@ -2,11 +2,13 @@
 // errors inside a command.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/qt/message_box.h"
 #include "tests/gui/gui_fixture.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
@@ -199,6 +201,26 @@ TEST_F(MainWindow, TabAndHomeShowTheirMessagesAndTheFieldKeepsTheFocus) {
   Press(form_.get(), Qt::Key_Home);
   EXPECT_EQ(messages_, (QStringList{"TAB", "[HOME]"}));
   EXPECT_EQ(QApplication::focusWidget(), form_->nameEdit());
+}
+
+// The real message box: it has the keyboard while it is up, and the name field has it again
+// the moment the box is gone.
+TEST_F(MainWindow, AMessageBoxTakesTheKeyboardAndHandsItBackToTheNameField) {
+  Start();
+  SetMessageBoxHandler(nullptr);
+  auto watch = WhenModal<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->text(), "[HOME]");
+    EXPECT_EQ(box->windowTitle(), QApplication::applicationName());
+    EXPECT_EQ(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+    Press(box, Qt::Key_Return);
+  });
+  Press(form_.get(), Qt::Key_Home);
+  ASSERT_TRUE(watch.ran());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), form_.get());
+  EXPECT_EQ(QApplication::focusWidget(), form_->nameEdit());
+  Type(form_.get(), "ALPHA");
+  EXPECT_EQ(form_->nameEdit()->text(), "ALPHA");
 }
 
 TEST_F(MainWindow, FieldHoldsTwentyFourCharactersOfTheNameAlphabet) {

@@ -1,10 +1,13 @@
 // The horse picker and the horse history window, opened from the name field.
 #include <QApplication>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <fstream>
 #include <sstream>
 
+#include "platform/qt/key_posting.h"
+#include "platform/qt/message_box.h"
 #include "tests/gui/gui_fixture.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/horse_history_window.h"
@@ -12,6 +15,7 @@
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
 #include "viewer/qt/row_list.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline::gui_test {
 namespace {
@@ -97,6 +101,38 @@ TEST_F(HorsePickerWindowTest, KeysScrollAndChooseEscAndTheCloseBoxCancel) {
   }
 }
 
+// A key that comes as the picker closes (posted the moment it finishes, however it is closed)
+// reaches the main window's name field, as a user's next key does: Enter on the then empty
+// field offers the history.
+TEST_F(HorsePickerWindowTest, EnterPostedAsThePickerClosesReachesTheNameField) {
+  Start();
+  ShowHorse("ALPHA");
+  using Close = std::function<void(HorsePickerWindow*)>;
+  const std::pair<const char*, Close> closings[] = {
+      {"Enter chooses", [](HorsePickerWindow* picker) { Press(picker, Qt::Key_Return); }},
+      {"Esc", [](HorsePickerWindow* picker) { Press(picker, Qt::Key_Escape); }},
+      {"close box", [](HorsePickerWindow* picker) { picker->close(); }},
+  };
+  for (const auto& [how, close] : closings) {
+    SCOPED_TRACE(how);
+    auto pick = WhenModal<HorsePickerWindow>([&, close = close](HorsePickerWindow* picker) {
+      QObject::connect(
+          picker, &QDialog::finished, picker, [] { PostKeyPressAndRelease(kKeyEnter); },
+          Qt::SingleShotConnection);
+      close(picker);
+    });
+    bool historyOffered = false;
+    auto history = WhenModal<HorseHistoryWindow>([&](HorseHistoryWindow* window) {
+      historyOffered = true;
+      Press(window, Qt::Key_Escape);
+    });
+    ShowHorse("ALPHB");
+    ASSERT_TRUE(pick.ran());
+    EXPECT_TRUE(WaitUntil([&] { return historyOffered; }));
+    ASSERT_TRUE(WaitForNameField());
+  }
+}
+
 TEST_F(HistoryWindowTest, EnterOnAnEmptyFieldOffersTheHistoryAndShowsTheChosenHorse) {
   Start();
   ShowHorse("ALPHA");
@@ -179,6 +215,37 @@ TEST_F(HistoryWindowTest, MousePressChoosesSaveAndLoadPromptAndKeepTheWindowOpen
   Press(form_.get(), Qt::Key_Return);
   ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
   EXPECT_TRUE(watch.ran());
+  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
+}
+
+// The real SAVE prompt over the history window: once it is cancelled, the history window has
+// the keyboard again and its list takes the next keys.
+TEST_F(HistoryWindowTest, TheSavePromptHandsTheKeyboardBackToTheHistoryWindow) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  SetTextPromptHandler(nullptr);
+  bool prompted = false;
+  auto watch = WhenModal<HorseHistoryWindow>([&](HorseHistoryWindow* window) {
+    auto prompt = WhenModal<QInputDialog>([&](QInputDialog* dialog) {
+      prompted = true;
+      EXPECT_EQ(dialog->windowTitle(), "SAVE name: ");
+      EXPECT_EQ(dialog->labelText(), "list name: ");
+      Press(dialog, Qt::Key_Escape);
+    });
+    Click(window->findChild<QPushButton*>("SaveButton"));
+    EXPECT_TRUE(prompt.ran());
+    EXPECT_EQ(QApplication::activeModalWidget(), window);
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(QApplication::focusWidget(), window->list());
+    Press(window, Qt::Key_Down);  // ALPHA
+    Press(window, Qt::Key_Return);
+  });
+  const auto before = GlassLines().size();
+  Press(form_.get(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  EXPECT_TRUE(watch.ran());
+  EXPECT_TRUE(prompted);
   EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
 }
 

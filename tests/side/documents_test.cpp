@@ -210,8 +210,8 @@ TEST_F(DocumentsTest, UpdateLineOpensTheMakersPageAndEndsTheViewerAboutThreeSeco
   EXPECT_EQ(form_->nameEdit()->text(), "MIK");
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return formClosed_; }, 8000));
-  // A timer of three seconds (the system may run such a timer a few per cent early).
-  EXPECT_GE(clock.elapsed(), 2800);
+  // A precise timer of three seconds, started after the clock.
+  EXPECT_GE(clock.elapsed(), 3000);
   EXPECT_FALSE(form_->isVisible());
 }
 

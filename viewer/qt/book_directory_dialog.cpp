@@ -1,7 +1,6 @@
 #include "viewer/qt/book_directory_dialog.h"
 
 #include "platform/qt/font_mapping.h"
-#include "viewer/qt/modal_activation.h"
 #include "viewer/qt/row_list.h"
 #include "viewer/windows/book_directory.h"
 
@@ -14,14 +13,8 @@ const QColor kGreen(0, 128, 0);
 }  // namespace
 
 BookDirectoryDialog::BookDirectoryDialog(BookDirectory& books, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
-      books_(books),
-      list_(new RowList("BookList", this)),
-      mainWindow_(mainWindow) {
-  setObjectName("PDFbooks");
+    : ModalSideWindow("PDFbooks", mainWindow), books_(books), list_(new RowList("BookList", this)) {
   setWindowTitle("Condition Book Resource Files");
-  setModal(true);
   setFixedSize(kWidth, kHeight);
   list_->SetLook(MappedPixelFont("Lucida Console", kRowHeight, true), kRowHeight, kGreen, kCream);
   // More books than rows: the list box's scroll bar appears.
@@ -48,17 +41,16 @@ void BookDirectoryDialog::Refresh() {
 
 void BookDirectoryDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the main window across; FormShow puts the top just below the main window's top.
-  const QRect main = mainWindow_->frameGeometry();
-  move(main.center().x() - frameGeometry().width() / 2, main.top() + 24);
+  CentreAcrossMainWindow();  // FormShow puts the top just below the main window's top
 }
 
-int BookDirectoryDialog::ShowModalOver(QWidget& mainWindow) {
-  mainWindow_ = &mainWindow;
+void BookDirectoryDialog::Prepare() {
   Refresh();
   list_->scrollToTop();
-  const int result = ExecActive(*this, list_, mainWindow);
-  return result == kModalChosen ? kModalChosen : kModalCancelled;
+}
+
+QWidget* BookDirectoryDialog::KeyboardFocus() const {
+  return list_;
 }
 
 }  // namespace hoofline

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDialog>
-
 #include "viewer/qt/side_windows.h"
 
 namespace hoofline {
@@ -13,7 +11,7 @@ class RowList;
 // BookList. Thin over the core's BookDirectory, which lists the folder before the window opens.
 // Enter or a mouse press chooses; the list losing the focus or the close box cancels; Esc does
 // nothing.
-class BookDirectoryDialog : public QDialog, public ModalSideWindow {
+class BookDirectoryDialog : public ModalSideWindow {
   Q_OBJECT
 
  public:
@@ -23,10 +21,11 @@ class BookDirectoryDialog : public QDialog, public ModalSideWindow {
 
   BookDirectoryDialog(BookDirectory& books, QWidget* mainWindow);
 
-  int ShowModalOver(QWidget& mainWindow) override;
   RowList* list() const { return list_; }
 
  protected:
+  void Prepare() override;
+  QWidget* KeyboardFocus() const override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -34,7 +33,6 @@ class BookDirectoryDialog : public QDialog, public ModalSideWindow {
 
   BookDirectory& books_;
   RowList* list_;
-  QWidget* mainWindow_;
 };
 
 }  // namespace hoofline

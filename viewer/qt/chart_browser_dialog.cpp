@@ -7,7 +7,6 @@
 
 #include "platform/qt/font_mapping.h"
 #include "viewer/qt/cp437_text.h"
-#include "viewer/qt/modal_activation.h"
 #include "viewer/windows/chart_browser.h"
 
 namespace hoofline {
@@ -67,16 +66,12 @@ void SetRows(QListWidget* list, const std::vector<std::string>& rows, int rowHei
 
 ChartBrowserDialog::ChartBrowserDialog(ChartBrowser& browser, const StartupGlobals& globals,
                                        QWidget* mainWindow)
-    : QDialog(mainWindow),
+    : ModalSideWindow("ChartBrowser", mainWindow, Qt::Dialog),
       browser_(browser),
       globals_(globals),
       dateList_(MakeList("DateListBox", 112, true, this)),
       trackList_(MakeList("TrackListBox", 368, false, this)),
-      raceList_(MakeList("RaceListBox", 632, false, this)),
-      mainWindow_(mainWindow) {
-  setObjectName("ChartBrowser");
-  setWindowTitle("ChartBrowser");
-  setModal(true);
+      raceList_(MakeList("RaceListBox", 632, false, this)) {
   setFixedSize(kWidth, kHeight);
   setTabOrder(dateList_, trackList_);
   setTabOrder(trackList_, raceList_);
@@ -105,18 +100,22 @@ void ChartBrowserDialog::ShowTracks() {
 
 void ChartBrowserDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  const QRect main = mainWindow_->frameGeometry();
-  move(main.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  CentreOnMainWindow();
 }
 
 void ChartBrowserDialog::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-int ChartBrowserDialog::ShowModalOver(QWidget& mainWindow) {
-  mainWindow_ = &mainWindow;
+void ChartBrowserDialog::Prepare() {
   ShowTracks();
-  ExecActive(*this, dateList_, mainWindow);
+}
+
+QWidget* ChartBrowserDialog::KeyboardFocus() const {
+  return dateList_;
+}
+
+int ChartBrowserDialog::ModalResult(int /*dialogResult*/) const {
   return kModalCancelled;  // nothing is handed back
 }
 

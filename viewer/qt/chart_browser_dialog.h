@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDialog>
-
 #include "viewer/qt/side_windows.h"
 
 class QListWidget;
@@ -15,7 +13,7 @@ struct StartupGlobals;
 // (TrackListBox) and an empty race column (RaceListBox). The day list is built when the window
 // is created; choosing a day, by mouse or keys, shows its tracks. It hands nothing back and
 // is closed with its close box.
-class ChartBrowserDialog : public QDialog, public ModalSideWindow {
+class ChartBrowserDialog : public ModalSideWindow {
   Q_OBJECT
 
  public:
@@ -25,13 +23,14 @@ class ChartBrowserDialog : public QDialog, public ModalSideWindow {
 
   ChartBrowserDialog(ChartBrowser& browser, const StartupGlobals& globals, QWidget* mainWindow);
 
-  int ShowModalOver(QWidget& mainWindow) override;
-
   QListWidget* dateList() const { return dateList_; }
   QListWidget* trackList() const { return trackList_; }
   QListWidget* raceList() const { return raceList_; }
 
  protected:
+  void Prepare() override;
+  QWidget* KeyboardFocus() const override;
+  int ModalResult(int dialogResult) const override;
   void showEvent(QShowEvent* event) override;
   // Esc and Enter do not close the window.
   void keyPressEvent(QKeyEvent* event) override;
@@ -45,7 +44,6 @@ class ChartBrowserDialog : public QDialog, public ModalSideWindow {
   QListWidget* dateList_;
   QListWidget* trackList_;
   QListWidget* raceList_;
-  QWidget* mainWindow_;
 };
 
 }  // namespace hoofline

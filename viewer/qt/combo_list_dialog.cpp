@@ -12,7 +12,6 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/system_colours.h"
 #include "viewer/qt/cp437_text.h"
-#include "viewer/qt/modal_activation.h"
 #include "viewer/qt/row_list.h"
 #include "viewer/windows/combo_list.h"
 
@@ -69,13 +68,7 @@ QLabel* MakeLabel(const QString& name, const QRect& place, int pixels, bool bold
 }  // namespace
 
 ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
-      combos_(combos),
-      mainWindow_(mainWindow) {
-  setObjectName("NoSuchCOMBO");
-  setWindowTitle("NoSuchCOMBO");
-  setModal(true);
+    : ModalSideWindow("NoSuchCOMBO", mainWindow), combos_(combos) {
   setFont(MappedPixelFont("MS Sans Serif", 11));
   setFixedSize(kWidth, kHeight);
   BuildControls();
@@ -161,9 +154,7 @@ void ComboListDialog::RadioSortClick(int item) {
 
 void ComboListDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the main window across; FormShow puts the top just below the main window's top.
-  const QRect main = mainWindow_->frameGeometry();
-  move(main.center().x() - frameGeometry().width() / 2, main.top() + 24);
+  CentreAcrossMainWindow();  // FormShow puts the top just below the main window's top
   // Laid out only now: the preselected line is brought into view with the lines below it, as
   // the opening's reveal keys (which follow) leave it.
   revealPending_ = true;
@@ -174,13 +165,14 @@ void ComboListDialog::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-int ComboListDialog::ShowModalOver(QWidget& mainWindow) {
-  mainWindow_ = &mainWindow;
+void ComboListDialog::Prepare() {
   ShowCaptions();
   list_->scrollToTop();
   Refresh();
-  const int result = ExecActive(*this, list_, mainWindow);
-  return result == kModalChosen ? kModalChosen : kModalCancelled;
+}
+
+QWidget* ComboListDialog::KeyboardFocus() const {
+  return list_;
 }
 
 }  // namespace hoofline

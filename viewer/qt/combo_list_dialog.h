@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <vector>
 
 #include "viewer/qt/side_windows.h"
@@ -21,7 +20,7 @@ class RowList;
 // ComboList and hands it the keys, mouse presses and the RadioSort choice; after a sort the
 // selected line is brought into view with up to 15 lines below it. The filter check boxes and
 // the two buttons are in place but change nothing.
-class ComboListDialog : public QDialog, public ModalSideWindow {
+class ComboListDialog : public ModalSideWindow {
   Q_OBJECT
 
  public:
@@ -31,8 +30,6 @@ class ComboListDialog : public QDialog, public ModalSideWindow {
 
   ComboListDialog(ComboList& combos, QWidget* mainWindow);
 
-  int ShowModalOver(QWidget& mainWindow) override;
-
   RowList* list() const { return list_; }
   QLabel* humanLabel() const { return humanLabel_; }
   QLabel* humanName() const { return humanName_; }
@@ -41,6 +38,8 @@ class ComboListDialog : public QDialog, public ModalSideWindow {
   QCheckBox* humanCheckBox() const { return humanCheckBox_; }
 
  protected:
+  void Prepare() override;
+  QWidget* KeyboardFocus() const override;
   void showEvent(QShowEvent* event) override;
   // Keys reach the list only; a control other than the list neither closes nor sorts.
   void keyPressEvent(QKeyEvent* event) override;
@@ -62,7 +61,6 @@ class ComboListDialog : public QDialog, public ModalSideWindow {
   QButtonGroup* radioGroup_ = nullptr;
   std::vector<QRadioButton*> radioItems_;
   QCheckBox* humanCheckBox_ = nullptr;
-  QWidget* mainWindow_;
   bool revealPending_ = false;
 };
 

@@ -27,14 +27,10 @@ QPushButton* MakeButton(const QString& name, const QString& caption, int x, QWid
 }  // namespace
 
 HorseHistoryWindow::HorseHistoryWindow(HorseHistory& history, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
+    : ModalSideWindow("HorseHistoryForm", mainWindow),
       history_(history),
-      list_(new RowList("HorseHistoryMenu", this)),
-      mainWindow_(mainWindow) {
-  setObjectName("HorseHistoryForm");
+      list_(new RowList("HorseHistoryMenu", this)) {
   setWindowTitle("Horse History");
-  setModal(true);
   setFont(MappedPixelFont("Lucida Console", 12));
   setFixedSize(270, 664);
   list_->SetLook(MappedPixelFont("Lucida Console", kRowHeight), kRowHeight, QColor(0, 255, 255),
@@ -69,22 +65,21 @@ void HorseHistoryWindow::showEvent(QShowEvent* event) {
   list_->SetBackground(kListBackground);
 }
 
-// Centred on the main window, then near its left edge. Placed before the window shows: a window
-// moved while it first shows lands beside the place by its frame's width.
-void HorseHistoryWindow::Place() {
-  const QRect main = mainWindow_->frameGeometry();
+// Centred on the main window, then near its left edge.
+void HorseHistoryWindow::Prepare() {
+  Refresh();
+  const QRect main = mainWindow().frameGeometry();
   const QSize outer = frameGeometry().size();
   move(main.left() + 4, main.top() + (main.height() - outer.height()) / 2);
 }
 
-int HorseHistoryWindow::ShowModalOver(QWidget& mainWindow) {
-  mainWindow_ = &mainWindow;
-  Refresh();
-  Place();
-  list_->setFocus();
-  const int result = exec();
-  if (result == QDialog::Rejected) return kModalCancelled;  // the close box
-  return result;
+QWidget* HorseHistoryWindow::KeyboardFocus() const {
+  return list_;
+}
+
+// The list's own results (kFocusLost among them) as they are; the close box cancels.
+int HorseHistoryWindow::ModalResult(int dialogResult) const {
+  return dialogResult == QDialog::Rejected ? kModalCancelled : dialogResult;
 }
 
 // The named lists are not kept: the answers of both prompts are not used.

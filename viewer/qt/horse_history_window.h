@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDialog>
-
 #include "viewer/qt/side_windows.h"
 
 class QPushButton;
@@ -15,7 +13,7 @@ class RowList;
 // SAVE, LOAD and CLEAR buttons. Thin over the core's HorseHistory. The buttons never take the
 // focus (neither by Tab nor by a click), so clicking one leaves the list focused and the window
 // open; the list losing the focus to another control of the window ends the modal state.
-class HorseHistoryWindow : public QDialog, public ModalSideWindow {
+class HorseHistoryWindow : public ModalSideWindow {
   Q_OBJECT
 
  public:
@@ -24,15 +22,16 @@ class HorseHistoryWindow : public QDialog, public ModalSideWindow {
 
   HorseHistoryWindow(HorseHistory& history, QWidget* mainWindow);
 
-  int ShowModalOver(QWidget& mainWindow) override;
   RowList* list() const { return list_; }
 
  protected:
+  void Prepare() override;
+  QWidget* KeyboardFocus() const override;
+  int ModalResult(int dialogResult) const override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void Refresh();
-  void Place();
   void SaveButtonClick();
   void LoadButtonClick();
 
@@ -41,7 +40,6 @@ class HorseHistoryWindow : public QDialog, public ModalSideWindow {
   QPushButton* saveButton_;
   QPushButton* loadButton_;
   QPushButton* clearButton_;
-  QWidget* mainWindow_;
 };
 
 }  // namespace hoofline

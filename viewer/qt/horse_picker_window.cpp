@@ -14,14 +14,9 @@ constexpr int kRowHeight = 37;
 }  // namespace
 
 HorsePickerWindow::HorsePickerWindow(HorsePicker& picker, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
+    : ModalSideWindow("NoSuchHORSE", mainWindow),
       picker_(picker),
-      list_(new RowList("HorseList", this)),
-      mainWindow_(mainWindow) {
-  setObjectName("NoSuchHORSE");
-  setWindowTitle("NoSuchHORSE");
-  setModal(true);
+      list_(new RowList("HorseList", this)) {
   list_->SetLook(MappedPixelFont("Lucida Console", kRowHeight, true), kRowHeight,
                  QColor(255, 255, 0), InactiveCaptionTextColour());
   list_->setGeometry(0, 0, 576, 559);
@@ -42,20 +37,14 @@ void HorsePickerWindow::Refresh() {
   list_->ShowRows(rows, picker_.Selected());
 }
 
-// FormShow: just below the main window's top edge, near its left edge. Placed before the window
-// shows: a window moved while it first shows lands beside the place by its frame's width.
-void HorsePickerWindow::Place() {
-  move(mainWindow_->pos() + QPoint(4, 24));
+// FormShow: just below the main window's top edge, near its left edge.
+void HorsePickerWindow::Prepare() {
+  Refresh();
+  move(mainWindow().pos() + QPoint(4, 24));
 }
 
-int HorsePickerWindow::ShowModalOver(QWidget& mainWindow) {
-  mainWindow_ = &mainWindow;
-  Refresh();
-  Place();
-  list_->setFocus();
-  const int result = exec();
-  // The close box (or anything else that rejects the window) cancels.
-  return result == kModalChosen ? kModalChosen : kModalCancelled;
+QWidget* HorsePickerWindow::KeyboardFocus() const {
+  return list_;
 }
 
 }  // namespace hoofline

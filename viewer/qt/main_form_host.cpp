@@ -7,8 +7,8 @@
 #include "platform/document_opener.h"
 #include "platform/qt/key_posting.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/qt_hard_copy_printer.h"
-#include "platform/qt/window_activation.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/cp437_text.h"
 #include "viewer/qt/glass_view.h"
@@ -73,8 +73,6 @@ void MainForm::ShowMessage(const std::string& text) {
 
 void MainForm::ShowMessageText(const QString& text) {
   ShowMessageBox(this, text);
-  // Nothing gives the main window back its activation after a modal box.
-  if (!closing_ && QApplication::activeModalWidget() == nullptr) ReactivateWindow(*this);
 }
 
 void MainForm::CloseMainWindow() {
@@ -82,7 +80,8 @@ void MainForm::CloseMainWindow() {
 }
 
 void MainForm::CloseMainWindowLater(int milliseconds) {
-  QTimer::singleShot(milliseconds, this, [this] { close(); });
+  // Precise: a coarse timer may end the viewer a few per cent early.
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, this, [this] { close(); });
 }
 
 bool MainForm::PrinterInstalled() const {
@@ -96,8 +95,7 @@ void MainForm::ShowPrinterSetup() {
   if (PrinterInstalled()) printer_.setOutputFormat(QPrinter::NativeFormat);
   QPrintDialog dialog(&printer_, this);
   dialog.setWindowTitle("Printer Setup");
-  dialog.exec();
-  ReactivateWindow(*this);
+  RunModal(dialog, nullptr, this);
 }
 
 HardCopyPrinter* MainForm::Printer() {

@@ -5,7 +5,6 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/system_colours.h"
 #include "viewer/qt/cp437_text.h"
-#include "viewer/qt/modal_activation.h"
 #include "viewer/qt/row_list.h"
 #include "viewer/shell/viewer_host.h"
 #include "viewer/windows/person_picker.h"
@@ -30,16 +29,12 @@ bool IsScrollKey(int virtualKey) {
 }  // namespace
 
 PersonPickerDialog::PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
+    : ModalSideWindow(
+          picker.kind() == PersonPicker::Kind::Trainer ? "NoSuchTRAINER" : "NoSuchJockey",
+          mainWindow),
       picker_(picker),
-      list_(nullptr),
-      mainWindow_(mainWindow) {
+      list_(nullptr) {
   const bool trainer = picker.kind() == PersonPicker::Kind::Trainer;
-  const QString name = trainer ? "NoSuchTRAINER" : "NoSuchJockey";
-  setObjectName(name);
-  setWindowTitle(name);
-  setModal(true);
   list_ = new RowList(trainer ? "TrainerList" : "JockeyList", this);
   list_->SetLook(MappedPixelFont("Lucida Console", kRowHeight, true), kRowHeight,
                  QColor(255, 255, 0), trainer ? GrayTextColour() : InactiveCaptionTextColour());
@@ -66,18 +61,18 @@ void PersonPickerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // FormShow: just below the main window's top edge; across, the window stays centred on the
   // screen.
-  const QScreen* screen = mainWindow_->screen();
+  const QScreen* screen = mainWindow().screen();
   const int left =
       screen == nullptr ? x() : screen->geometry().center().x() - frameGeometry().width() / 2;
-  move(left, mainWindow_->frameGeometry().top() + 24);
+  move(left, mainWindow().frameGeometry().top() + 24);
 }
 
-int PersonPickerDialog::ShowModalOver(QWidget& mainWindow) {
-  mainWindow_ = &mainWindow;
+void PersonPickerDialog::Prepare() {
   Refresh();
-  const int result = ExecActive(*this, list_, mainWindow);
-  // The close box (or anything else that rejects the window) cancels.
-  return result == kModalChosen ? kModalChosen : kModalCancelled;
+}
+
+QWidget* PersonPickerDialog::KeyboardFocus() const {
+  return list_;
 }
 
 }  // namespace hoofline

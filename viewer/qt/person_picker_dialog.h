@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDialog>
-
 #include "viewer/qt/side_windows.h"
 
 namespace hoofline {
@@ -12,7 +10,7 @@ class RowList;
 // TNoSuchTRAINER and TNoSuchJockey: the trainer and jockey pickers, each a window with only a
 // close box that is its list of 15 rows (TrainerList, JockeyList). Thin over the core's
 // PersonPicker, which holds the rows, the selection, the scroll keys and the typed search.
-class PersonPickerDialog : public QDialog, public ModalSideWindow {
+class PersonPickerDialog : public ModalSideWindow {
   Q_OBJECT
 
  public:
@@ -21,10 +19,11 @@ class PersonPickerDialog : public QDialog, public ModalSideWindow {
 
   PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow);
 
-  int ShowModalOver(QWidget& mainWindow) override;
   RowList* list() const { return list_; }
 
  protected:
+  void Prepare() override;
+  QWidget* KeyboardFocus() const override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -32,7 +31,6 @@ class PersonPickerDialog : public QDialog, public ModalSideWindow {
 
   PersonPicker& picker_;
   RowList* list_;
-  QWidget* mainWindow_;
 };
 
 }  // namespace hoofline

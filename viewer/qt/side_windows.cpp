@@ -1,10 +1,36 @@
 #include "viewer/qt/side_windows.h"
 
-#include <QWidget>
-
-#include "platform/qt/window_activation.h"
+#include "platform/qt/modal_run.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline {
+
+ModalSideWindow::ModalSideWindow(const QString& name, QWidget* mainWindow, Qt::WindowFlags flags)
+    : QDialog(mainWindow, flags), mainWindow_(mainWindow) {
+  setObjectName(name);
+  setWindowTitle(name);
+  setModal(true);
+}
+
+int ModalSideWindow::ShowModalOver(QWidget& mainWindow) {
+  mainWindow_ = &mainWindow;
+  Prepare();
+  return ModalResult(RunModal(*this, KeyboardFocus(), &mainWindow));
+}
+
+int ModalSideWindow::ModalResult(int dialogResult) const {
+  return dialogResult == kModalChosen ? kModalChosen : kModalCancelled;
+}
+
+void ModalSideWindow::CentreOnMainWindow() {
+  const QRect main = mainWindow_->frameGeometry();
+  move(main.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+void ModalSideWindow::CentreAcrossMainWindow() {
+  const QRect main = mainWindow_->frameGeometry();
+  move(main.center().x() - frameGeometry().width() / 2, main.top() + 24);
+}
 
 ModalSideWindow* SideWindows::Find(SideWindow kind) const {
   auto found = windows_.find(kind);
@@ -13,12 +39,7 @@ ModalSideWindow* SideWindows::Find(SideWindow kind) const {
 
 int SideWindows::Show(SideWindow kind, QWidget& mainWindow) const {
   ModalSideWindow* window = Find(kind);
-  if (window == nullptr) return kModalCancelled;
-  const int result = window->ShowModalOver(mainWindow);
-  // Nothing re-activates the main window after a modal window (the focus widget would stay
-  // null and posted keys would be lost), so it is done here.
-  ReactivateWindow(mainWindow);
-  return result;
+  return window == nullptr ? kModalCancelled : window->ShowModalOver(mainWindow);
 }
 
 }  // namespace hoofline

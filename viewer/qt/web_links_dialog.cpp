@@ -4,22 +4,16 @@
 
 #include "platform/qt/font_mapping.h"
 #include "viewer/qt/cp437_text.h"
-#include "viewer/qt/modal_activation.h"
 #include "viewer/qt/row_list.h"
 #include "viewer/windows/web_links.h"
 
 namespace hoofline {
 
 WebLinksDialog::WebLinksDialog(WebLinks& links, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
+    : ModalSideWindow("WebLinkForm", mainWindow),
       links_(links),
       menu_(new QLabel("Select Website", this)),
-      list_(new RowList("WebList", this)),
-      mainWindow_(mainWindow) {
-  setObjectName("WebLinkForm");
-  setWindowTitle("WebLinkForm");
-  setModal(true);
+      list_(new RowList("WebList", this)) {
   setFixedSize(kWidth, kHeight);
   menu_->setObjectName("WebMenu");
   menu_->setGeometry(0, 0, kWidth, kMenuHeight);
@@ -45,15 +39,15 @@ void WebLinksDialog::Refresh() {
 
 void WebLinksDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  const QRect main = mainWindow_->frameGeometry();
-  move(main.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  CentreOnMainWindow();
 }
 
-int WebLinksDialog::ShowModalOver(QWidget& mainWindow) {
-  mainWindow_ = &mainWindow;
+void WebLinksDialog::Prepare() {
   Refresh();
-  const int result = ExecActive(*this, list_, mainWindow);
-  return result == kModalChosen ? kModalChosen : kModalCancelled;
+}
+
+QWidget* WebLinksDialog::KeyboardFocus() const {
+  return list_;
 }
 
 }  // namespace hoofline

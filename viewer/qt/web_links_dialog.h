@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDialog>
-
 #include "viewer/qt/side_windows.h"
 
 class QLabel;
@@ -14,7 +12,7 @@ class WebLinks;
 // TWebLinkForm: the caption WebMenu "Select Website" over the list WebList of the three web
 // pages. Thin over the core's WebLinks, which keeps the selected line between openings. Esc
 // cancels, Enter or a mouse press chooses, the list losing the focus cancels.
-class WebLinksDialog : public QDialog, public ModalSideWindow {
+class WebLinksDialog : public ModalSideWindow {
   Q_OBJECT
 
  public:
@@ -25,11 +23,12 @@ class WebLinksDialog : public QDialog, public ModalSideWindow {
 
   WebLinksDialog(WebLinks& links, QWidget* mainWindow);
 
-  int ShowModalOver(QWidget& mainWindow) override;
   RowList* list() const { return list_; }
   QLabel* menu() const { return menu_; }
 
  protected:
+  void Prepare() override;
+  QWidget* KeyboardFocus() const override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -38,7 +37,6 @@ class WebLinksDialog : public QDialog, public ModalSideWindow {
   WebLinks& links_;
   QLabel* menu_;
   RowList* list_;
-  QWidget* mainWindow_;
 };
 
 }  // namespace hoofline
