@@ -55,12 +55,8 @@ class CardSteps : public ::testing::Test {
  protected:
   void Open(const Card& card) {
     loaded = std::make_unique<LoadedReports>(card.db, kCardDay);
-    HorseReportContext horse = loaded->HorseContext();
-    HorseReport(horse, "CARD RUNNER");
-    loaded->report.SelectedRace = 1;
-    loaded->nav.ChartStepped = true;
-    ChartReportContext chart = loaded->ChartContext();
-    ASSERT_TRUE(ChartReport(chart));
+    loaded->ShowHorse("CARD RUNNER");
+    ASSERT_TRUE(loaded->ShowChart(1));
     ASSERT_EQ(RaceShown(), " 2");
   }
   bool Left() {

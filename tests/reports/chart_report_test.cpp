@@ -23,23 +23,6 @@ using fixture::Start;
 
 const std::uint16_t kRaceDay = Day(2024, 1, 5);
 
-void ShowHorse(LoadedReports& loaded, const std::string& name) {
-  HorseReportContext ctx = loaded.HorseContext();
-  HorseReport(ctx, name);
-}
-
-// As Down and Up do: choose the listed start, then ask for its chart.
-bool ShowChart(LoadedReports& loaded, std::uint16_t selected) {
-  loaded.report.SelectedRace = selected;
-  loaded.nav.ChartStepped = true;
-  ChartReportContext ctx = loaded.ChartContext();
-  return ChartReport(ctx);
-}
-
-std::string Columns(const std::string& row, int first, int count) {
-  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
-}
-
 std::string Blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
@@ -48,8 +31,8 @@ TEST(ChartReport, ExampleNewestRaceScreen) {
   FixtureDatabase fixture;
   const ExampleNumbers numbers = BuildExample(fixture);
   LoadedReports loaded(fixture, numbers.today);
-  ShowHorse(loaded, "SAMPLE HORSE");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("SAMPLE HORSE");
+  ASSERT_TRUE(loaded.ShowChart(1));
 
   const std::string rule = [] {
     std::string r;
@@ -87,8 +70,8 @@ TEST(ChartReport, OlderStartsOfTheExample) {
   FixtureDatabase fixture;
   const ExampleNumbers numbers = BuildExample(fixture);
   LoadedReports loaded(fixture, numbers.today);
-  ShowHorse(loaded, "SAMPLE HORSE");
-  ASSERT_TRUE(ShowChart(loaded, 3));
+  loaded.ShowHorse("SAMPLE HORSE");
+  ASSERT_TRUE(loaded.ShowChart(3));
   EXPECT_EQ(Columns(loaded.screen.row(2), 9, 15), "Fri 10-Nov-2023");
   EXPECT_EQ(Columns(loaded.screen.row(2), 49, 4), "MSW ");
   EXPECT_EQ(Columns(loaded.screen.row(3), 49, 9), " 7.5f (T)");
@@ -142,8 +125,8 @@ TEST(ChartReport, DistanceSurfaceConditionAndTime) {
     o.jockey = jockey;
     db.AddHorse("RUNNER", o, {s});
     LoadedReports loaded(db, kRaceDay);
-    ShowHorse(loaded, "RUNNER");
-    ASSERT_TRUE(ShowChart(loaded, 1));
+    loaded.ShowHorse("RUNNER");
+    ASSERT_TRUE(loaded.ShowChart(1));
     EXPECT_EQ(Columns(loaded.screen.row(3), 49, 9), c.distanceSurface);
     EXPECT_EQ(Columns(loaded.screen.row(4), 49, 7), c.condition);
     EXPECT_EQ(Columns(loaded.screen.row(5), 49, 7), c.finalTime);
@@ -178,8 +161,8 @@ TEST_F(ChartFields, SixteenStartersShowFourteenRowsAndTheCount) {
   s.raceClass = dbwriter::StakesClass(1);
   db.AddHorse("BIG FIELD", Options(), {s});
   LoadedReports loaded(db, kRaceDay);
-  ShowHorse(loaded, "BIG FIELD");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("BIG FIELD");
+  ASSERT_TRUE(loaded.ShowChart(1));
   for (int row = 10; row <= 23; ++row) {
     const std::string place = std::to_string(row - 9);
     EXPECT_EQ(Columns(loaded.screen.row(row), 37, 4),
@@ -194,8 +177,8 @@ TEST_F(ChartFields, SixteenStartersShowFourteenRowsAndTheCount) {
 TEST_F(ChartFields, FourteenStartersShowNoCount) {
   db.AddHorse("FULL FIELD", Options(), {At(kRaceDay, 14, 14)});
   LoadedReports loaded(db, kRaceDay);
-  ShowHorse(loaded, "FULL FIELD");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("FULL FIELD");
+  ASSERT_TRUE(loaded.ShowChart(1));
   EXPECT_EQ(Columns(loaded.screen.row(23), 37, 4), " 14-");
   EXPECT_EQ(Columns(loaded.screen.row(23), 19, 10), "FULL FIELD");
   EXPECT_EQ(loaded.Row(24), "");
@@ -204,8 +187,8 @@ TEST_F(ChartFields, FourteenStartersShowNoCount) {
 TEST_F(ChartFields, OneStarterShowsNoWinningMargin) {
   db.AddHorse("WALKOVER", Options(), {At(kRaceDay, 1, 1)});
   LoadedReports loaded(db, kRaceDay);
-  ShowHorse(loaded, "WALKOVER");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("WALKOVER");
+  ASSERT_TRUE(loaded.ShowChart(1));
   EXPECT_EQ(Columns(loaded.screen.row(10), 37, 8), "  1- 0.0");
   EXPECT_EQ(loaded.Row(11), "");
 }
@@ -230,8 +213,8 @@ TEST_F(ChartFields, RunnerUpMarginsOverTheWinnersRow) {
     s.margin = c.runnerUpMargin;
     local.AddHorse("WINNER", Options(), {s});
     LoadedReports loaded(local, kRaceDay);
-    ShowHorse(loaded, "WINNER");
-    ASSERT_TRUE(ShowChart(loaded, 1));
+    loaded.ShowHorse("WINNER");
+    ASSERT_TRUE(loaded.ShowChart(1));
     EXPECT_EQ(Columns(loaded.screen.row(10), 37, 8), c.winnerColumns);
     EXPECT_EQ(Columns(loaded.screen.row(11), 37, 8), c.runnerUpColumns);
   }
@@ -244,8 +227,8 @@ TEST_F(ChartFields, FinishWithoutAPlaceShowsAHyphen) {
   race->starters[3].finish = 31;
   race->starters[1].finish = 0xE2;  // bits above 4 are not the place
   LoadedReports loaded(db, kRaceDay);
-  ShowHorse(loaded, "UNPLACED");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("UNPLACED");
+  ASSERT_TRUE(loaded.ShowChart(1));
   EXPECT_EQ(Columns(loaded.screen.row(11), 37, 4), "  2-");
   EXPECT_EQ(Columns(loaded.screen.row(12), 37, 4), "   -");
   EXPECT_EQ(Columns(loaded.screen.row(13), 37, 4), "   -");
@@ -256,11 +239,11 @@ TEST_F(ChartFields, AgeCountsInTheRacesYear) {
   o.ageMark = true;
   db.AddHorse("YOUNGSTER", o, {At(kRaceDay), At(Day(2023, 6, 1), 2)});
   LoadedReports loaded(db, Day(2024, 3, 1));
-  ShowHorse(loaded, "YOUNGSTER");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("YOUNGSTER");
+  ASSERT_TRUE(loaded.ShowChart(1));
   EXPECT_EQ(Columns(loaded.screen.row(10), 16, 12), " 3+YOUNGSTER");
   EXPECT_EQ(Columns(loaded.screen.row(10), 1, 15), "01Jun23- 1Aqu2 ");
-  ASSERT_TRUE(ShowChart(loaded, 2));
+  ASSERT_TRUE(loaded.ShowChart(2));
   EXPECT_EQ(Columns(loaded.screen.row(11), 16, 12), " 2+YOUNGSTER");
   EXPECT_EQ(Columns(loaded.screen.row(11), 1, 15), "       -       ");
 }
@@ -275,8 +258,8 @@ TEST_F(ChartFields, FigureTrainerAndJockeyColumns) {
   s.jockey = 39;  // no such jockey
   db.AddHorse("COLUMNS", Options(), {s});
   LoadedReports loaded(db, kRaceDay);
-  ShowHorse(loaded, "COLUMNS");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("COLUMNS");
+  ASSERT_TRUE(loaded.ShowChart(1));
   const std::string row = loaded.screen.row(11);
   EXPECT_EQ(Columns(row, 45, 6), "  30  ");
   EXPECT_EQ(Columns(row, 51, 16), "a trainer with  ");
@@ -309,8 +292,8 @@ TEST_F(ChartFields, StarterWithoutHorseRecordShowsBlankName) {
   std::uint8_t* horse = image.Bytes("CHART.IDX").data() + image.layout.StarterRecord(0, 0) * 32 + 8;
   dbwriter::StoreLE32(horse, LoadLE32(horse) | 0x00F00000u);
   LoadedReports loaded(image, kRaceDay);
-  ShowHorse(loaded, "KNOWN");
-  ASSERT_TRUE(ShowChart(loaded, 1));
+  loaded.ShowHorse("KNOWN");
+  ASSERT_TRUE(loaded.ShowChart(1));
   EXPECT_EQ(Columns(loaded.screen.row(10), 16, 8), " 4^KNOWN");
   for (int row = 11; row <= 13; ++row) {
     EXPECT_EQ(Columns(loaded.screen.row(row), 16, 21), Blanks(21)) << row;
@@ -327,9 +310,9 @@ class ChartChoice : public ChartFields {
 
 TEST_F(ChartChoice, HorseScreenSlotDrawsNothing) {
   LoadedReports loaded(db, kRaceDay);
-  ShowHorse(loaded, "CHOOSER");
+  loaded.ShowHorse("CHOOSER");
   const std::string before = loaded.screen.row(3);
-  EXPECT_FALSE(ShowChart(loaded, 0));
+  EXPECT_FALSE(loaded.ShowChart(0));
   EXPECT_EQ(loaded.screen.row(3), before);
   EXPECT_TRUE(loaded.nav.HorseShown);
   EXPECT_FALSE(loaded.nav.ChartStepped);
@@ -337,7 +320,7 @@ TEST_F(ChartChoice, HorseScreenSlotDrawsNothing) {
 
 TEST_F(ChartChoice, UnsteppedCallAdvancesTheSelection) {
   LoadedReports loaded(db, kRaceDay);
-  ShowHorse(loaded, "CHOOSER");
+  loaded.ShowHorse("CHOOSER");
   ChartReportContext ctx = loaded.ChartContext();
   EXPECT_TRUE(ChartReport(ctx));
   EXPECT_EQ(loaded.report.SelectedRace, 1);
@@ -351,23 +334,23 @@ TEST_F(ChartChoice, UnsteppedCallAdvancesTheSelection) {
 TEST_F(ChartChoice, DaysOutsideTheChartsDrawNothing) {
   // Today before the newest start: its chart lies in the future.
   LoadedReports loaded(db, static_cast<DayNumber>(kRaceDay - 1));
-  ShowHorse(loaded, "CHOOSER");
+  loaded.ShowHorse("CHOOSER");
   const ReportState saved = loaded.report;
   const std::string before = loaded.screen.row(3);
-  EXPECT_FALSE(ShowChart(loaded, 1));
+  EXPECT_FALSE(loaded.ShowChart(1));
   EXPECT_EQ(loaded.screen.row(3), before);
   EXPECT_TRUE(loaded.nav.HorseShown);
   EXPECT_EQ(loaded.report.RaceKeys[0], saved.RaceKeys[0]);
   EXPECT_EQ(loaded.report.SelectedRace, 1);
   // The older start is shown.
-  EXPECT_TRUE(ShowChart(loaded, 2));
+  EXPECT_TRUE(loaded.ShowChart(2));
 
   // A slot holding no race, and one before the first chart day.
   loaded.report.RaceKeys[3] = kNoRace;
   loaded.nav.HorseShown = true;
-  EXPECT_FALSE(ShowChart(loaded, 3));
+  EXPECT_FALSE(loaded.ShowChart(3));
   loaded.report.RaceKeys[3] = dbwriter::MakeKey(Day(2023, 11, 30), 2, 1, 1);
-  EXPECT_FALSE(ShowChart(loaded, 3));
+  EXPECT_FALSE(loaded.ShowChart(3));
   EXPECT_TRUE(loaded.nav.HorseShown);
 }
 

@@ -28,10 +28,7 @@ class HorseReportExample : public ::testing::Test {
  protected:
   HorseReportExample() : numbers(BuildExample(fixture)), loaded(fixture, numbers.today) {}
 
-  void Run(std::uint8_t figureView = 0) {
-    HorseReportContext ctx = loaded.HorseContext(figureView);
-    HorseReport(ctx, "SAMPLE HORSE");
-  }
+  void Run(std::uint8_t figureView = 0) { loaded.ShowHorse("SAMPLE HORSE", figureView); }
 
   fixture::FixtureDatabase fixture;
   ExampleNumbers numbers;

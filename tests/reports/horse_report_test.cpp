@@ -47,14 +47,8 @@ Start At(std::uint16_t day, unsigned race = 1, unsigned finish = 3) {
 }
 
 std::string Report(LoadedReports& loaded, const std::string& name, std::uint8_t view = 0) {
-  HorseReportContext ctx = loaded.HorseContext(view);
-  HorseReport(ctx, name);
+  loaded.ShowHorse(name, view);
   return loaded.screen.row(3);
-}
-
-// Columns first..first+count-1 of a row.
-std::string Columns(const std::string& row, int first, int count) {
-  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
 }
 
 TEST(HorseReport, RestLinesUnderTheHeaderFollowTheDaysSinceTheNewestStart) {

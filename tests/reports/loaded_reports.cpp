@@ -39,9 +39,25 @@ ChartReportContext LoadedReports::ChartContext() {
   return ChartReportContext{db, globals, screen, report, nav};
 }
 
+void LoadedReports::ShowHorse(const std::string& name, std::uint8_t figureView) {
+  HorseReportContext ctx = HorseContext(figureView);
+  HorseReport(ctx, name);
+}
+
+bool LoadedReports::ShowChart(std::uint16_t selected) {
+  report.SelectedRace = selected;
+  nav.ChartStepped = true;
+  ChartReportContext ctx = ChartContext();
+  return ChartReport(ctx);
+}
+
 std::string RightTrimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+std::string Columns(const std::string& row, int first, int count) {
+  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
 }
 
 std::string LoadedReports::Row(int n) const {

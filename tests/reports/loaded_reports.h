@@ -25,6 +25,11 @@ struct LoadedReports {
   HorseReportContext HorseContext(std::uint8_t figureView = 0);
   ChartReportContext ChartContext();
 
+  // The horse report for `name`, as the name field's Enter asks for it.
+  void ShowHorse(const std::string& name, std::uint8_t figureView = 0);
+  // As Down and Up do: choose listed start `selected`, then draw its chart.
+  bool ShowChart(std::uint16_t selected);
+
   // Row n as UTF-8 (CP437 glyphs) with trailing blanks removed.
   std::string Row(int n) const;
   // The whole screen rows first..last as UTF-8, one line each, trailing blanks removed.
@@ -51,5 +56,7 @@ struct LoadedReports {
 std::vector<std::string> ListingRows(const std::string& listing, std::size_t prefix);
 
 std::string RightTrimmed(std::string text);
+// Columns first..first+count-1 (1-based) of a row.
+std::string Columns(const std::string& row, int first, int count);
 
 }  // namespace hoofline::testing
