@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
@@ -18,23 +21,31 @@ constexpr int kMaxNames = 8;
 constexpr int kCharEnter = 13;
 constexpr std::size_t kComboLineWidth = 60;
 
-// A printer that takes every page and checks what it is given.
+// A printer that takes every page and checks what it is given: the screen rows (printed from
+// x 0) hold only codes up to 127, and there are no more pages than rows.
 class CheckingPrinter : public HardCopyPrinter {
  public:
   explicit CheckingPrinter(std::vector<std::string>& faults) : faults_(faults) {}
   bool BeginDoc(const std::string&) override { return true; }
   int PageHeight() override { return 6600; }
   void SetFont(const std::string&, int, bool) override {}
-  void TextOut(int, int, const std::string&) override { ++texts; }
+  void TextOut(int x, int, const std::string& text) override {
+    if (x != 0) return;  // the title
+    for (const char c : text) {
+      if (static_cast<unsigned char>(c) > 127) {
+        faults_.push_back("hard copy: a row code above 127");
+        return;
+      }
+    }
+  }
   void NewPage() override {
-    if (++pages > 64) faults_.push_back("hard copy: more pages than rows");
+    if (++pages_ > 64) faults_.push_back("hard copy: more pages than rows");
   }
   void EndDoc() override {}
-  int texts = 0;
-  int pages = 0;
 
  private:
   std::vector<std::string>& faults_;
+  int pages_ = 0;
 };
 
 std::string RightTrimmed(std::string text) {
