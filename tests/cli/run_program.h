@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_run.h"
+
 namespace hoofline::cli_test {
 
-struct ProgramRun {
-  int status = -1;  // the exit status, or -1 when the program did not exit normally
-  std::string out;
-  std::string err;
-};
+using fixture::ProgramRun;
 
-// Runs the built `hoofline` with these arguments (no shell), standard output and standard error
-// captured separately.
-ProgramRun RunHoofline(const std::vector<std::string>& args);
+// Runs the built `hoofline` with these arguments.
+inline ProgramRun RunHoofline(const std::vector<std::string>& args) {
+  return fixture::RunProgram(HOOFLINE_PROGRAM, args);
+}
 
 }  // namespace hoofline::cli_test

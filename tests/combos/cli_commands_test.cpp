@@ -1,70 +1,20 @@
 // `hoofline combos` and `hoofline days`, run as a user runs them.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "store_fixture.h"
+#include "tests/support/program_run.h"
 #include "viewer/database/tracks.h"
-
-extern char** environ;
 
 namespace hoofline {
 namespace {
 
 using combos_test::Options;
 using combos_test::StartOn;
-
-struct ProgramRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs the program with `args` (no shell), standard output and error captured in files.
-ProgramRun RunProgram(const fixture::TempDir& scratch, const std::vector<std::string>& args) {
-  std::vector<std::string> all = {HOOFLINE_CLI_PROGRAM};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string outPath = scratch.File("out.txt"), errPath = scratch.File("err.txt");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  pid_t pid = 0;
-  ProgramRun run;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadAll(outPath);
-  run.err = ReadAll(errPath);
-  return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using fixture::Lines;
+using fixture::ProgramRun;
 
 class CliCommandsTest : public ::testing::Test {
  protected:
@@ -84,9 +34,11 @@ class CliCommandsTest : public ::testing::Test {
     fx_.World().jockeys[0].horses = std::vector<std::uint32_t>{bravo};
     data_ = fx_.Write(dir_.File("Data"));
   }
-  ProgramRun Hoofline(const std::vector<std::string>& args) { return RunProgram(scratch_, args); }
+  ProgramRun Hoofline(const std::vector<std::string>& args) {
+    return fixture::RunProgram(HOOFLINE_CLI_PROGRAM, args);
+  }
 
-  fixture::TempDir dir_, scratch_;
+  fixture::TempDir dir_;
   fixture::FixtureDatabase fx_;
   std::string data_;
 };

@@ -78,7 +78,7 @@ TEST(CommandLine, BadArgumentVectorsAreUsageErrors) {
   for (const std::vector<std::string>& args : cases) {
     std::string shown;
     for (const std::string& a : args) shown += " [" + a.substr(0, 40) + "]";
-    const ProgramRun run = RunHoofline(scratch.Path(), args);
+    const ProgramRun run = RunHoofline(args);
     EXPECT_EQ(run.signal, 0) << shown;
     EXPECT_EQ(run.status, 2) << shown << "\n" << run.err;
     EXPECT_EQ(run.err.rfind("hoofline", 0), 0u) << shown << "\n" << run.err;
@@ -89,10 +89,9 @@ TEST(CommandLine, BadArgumentVectorsAreUsageErrors) {
 }
 
 TEST(CommandLine, HelpIsNoError) {
-  fixture::TempDir scratch;
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--help"}, {"show", "--help"}, {"info", "--help"}}) {
-    const ProgramRun run = RunHoofline(scratch.Path(), args);
+    const ProgramRun run = RunHoofline(args);
     EXPECT_EQ(run.status, 0) << args.back();
     EXPECT_NE(run.out.find("usage: hoofline"), std::string::npos) << args.back();
   }
@@ -168,7 +167,7 @@ TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
     std::vector<std::string> args = {r.args.front(), "--data", dir.File("Data"), "--today",
                                      "2024-02-04"};
     args.insert(args.end(), r.args.begin() + 1, r.args.end());
-    const ProgramRun run = RunHoofline(dir.Path(), args);
+    const ProgramRun run = RunHoofline(args);
     EXPECT_EQ(run.signal, 0) << r.what;
     EXPECT_EQ(run.status, r.status) << r.what << "\n" << run.err;
     if (r.message.empty()) {
@@ -183,7 +182,7 @@ TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
 TEST(CommandLine, ADataFolderThatIsAFileIsADatabaseError) {
   fixture::TempDir dir;
   std::ofstream(dir.File("plain")) << "not a folder";
-  const ProgramRun run = RunHoofline(dir.Path(), {"show", "--data", dir.File("plain"), "ALPHA"});
+  const ProgramRun run = RunHoofline({"show", "--data", dir.File("plain"), "ALPHA"});
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.err, "hoofline show: CHART.MAP: Not a directory\n");
 }

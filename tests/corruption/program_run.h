@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_run.h"
+
 namespace hoofline::corruption {
 
-struct ProgramRun {
-  int status = -1;  // the exit status; -1 when the program did not exit normally
-  int signal = 0;   // the signal that ended it, if one did
-  std::string out, err;
-};
+using fixture::ProgramRun;
 
-// `args` follow the program name; `scratch` is a folder for the captured output.
-ProgramRun RunHoofline(const std::string& scratch, const std::vector<std::string>& args);
+// `args` follow the program name.
+inline ProgramRun RunHoofline(const std::vector<std::string>& args) {
+  return fixture::RunProgram(HOOFLINE_PROGRAM, args);
+}
 
 }  // namespace hoofline::corruption
