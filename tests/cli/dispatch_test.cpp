@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/cli/run_program.h"
+#include "tests/support/program_run.h"
 
 namespace hoofline::cli_test {
 namespace {
 
+using fixture::ProgramRun;
+using fixture::RunHoofline;
 using ::testing::HasSubstr;
 
 TEST(Dispatch, HelpListsEveryCommandOnStandardOutput) {

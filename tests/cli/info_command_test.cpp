@@ -1,14 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/cli/run_program.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace hoofline::cli_test {
 namespace {
 
 using fixture::Day;
+using fixture::ProgramRun;
+using fixture::RunHoofline;
 using ::testing::HasSubstr;
 
 fixture::Start OneHorseRace(std::uint16_t day, unsigned track, unsigned race, bool added = false) {

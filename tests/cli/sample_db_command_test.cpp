@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "dbwriter/database_image.h"
-#include "tests/cli/run_program.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/byte_order.h"
 #include "viewer/database/database_load.h"
@@ -14,6 +14,8 @@
 namespace hoofline::cli_test {
 namespace {
 
+using fixture::ProgramRun;
+using fixture::RunHoofline;
 using ::testing::HasSubstr;
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {

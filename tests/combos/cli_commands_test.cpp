@@ -34,9 +34,7 @@ class CliCommandsTest : public ::testing::Test {
     fx_.World().jockeys[0].horses = std::vector<std::uint32_t>{bravo};
     data_ = fx_.Write(dir_.File("Data"));
   }
-  ProgramRun Hoofline(const std::vector<std::string>& args) {
-    return fixture::RunProgram(HOOFLINE_CLI_PROGRAM, args);
-  }
+  ProgramRun Hoofline(const std::vector<std::string>& args) { return fixture::RunHoofline(args); }
 
   fixture::TempDir dir_;
   fixture::FixtureDatabase fx_;

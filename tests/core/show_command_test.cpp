@@ -17,10 +17,7 @@ namespace hoofline::testing {
 namespace {
 
 using fixture::ProgramRun;
-
-ProgramRun RunProgram(const std::vector<std::string>& args) {
-  return fixture::RunProgram(HOOFLINE_PROGRAM, args);
-}
+using fixture::RunHoofline;
 
 // Code points of a UTF-8 text.
 std::size_t CodePoints(const std::string& utf8) {
@@ -43,7 +40,7 @@ class ShowCommand : public ::testing::Test {
   ProgramRun Show(std::vector<std::string> args) {
     std::vector<std::string> all{"show", "--data", data.Path(), "--today", kToday};
     all.insert(all.end(), args.begin(), args.end());
-    return RunProgram(all);
+    return RunHoofline(all);
   }
 
   fixture::TempDir data, scratch;
@@ -126,7 +123,7 @@ TEST_F(ShowCommand, BadArgumentsGiveTheUsage) {
 
 TEST_F(ShowCommand, DatabaseErrorsGiveStatusThree) {
   const ProgramRun missing =
-      RunProgram({"show", "--data", scratch.File("nowhere"), "--today", kToday, "ALPHA"});
+      RunHoofline({"show", "--data", scratch.File("nowhere"), "--today", kToday, "ALPHA"});
   EXPECT_EQ(missing.status, 3);
   EXPECT_NE(missing.err.find("CHART.MAP"), std::string::npos) << missing.err;
   EXPECT_EQ(missing.out, "");

@@ -12,13 +12,15 @@
 #include <vector>
 
 #include "tests/corruption/damage_fixture.h"
-#include "tests/corruption/program_run.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace hoofline::corruption {
 namespace {
 
 using dbwriter::DatabaseImage;
+using fixture::ProgramRun;
+using fixture::RunHoofline;
 
 TEST(CommandLine, BadArgumentVectorsAreUsageErrors) {
   fixture::TempDir scratch;

@@ -23,4 +23,11 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 // The lines of a text, without their line feeds.
 std::vector<std::string> Lines(const std::string& text);
 
+#ifdef HOOFLINE_PROGRAM
+// The built `hoofline`, in the test targets whose CMakeLists name it as HOOFLINE_PROGRAM.
+inline ProgramRun RunHoofline(const std::vector<std::string>& args) {
+  return RunProgram(HOOFLINE_PROGRAM, args);
+}
+#endif
+
 }  // namespace hoofline::fixture
