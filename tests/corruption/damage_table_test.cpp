@@ -14,6 +14,7 @@
 
 #include "dbwriter/writer_error.h"
 #include "tests/corruption/damage_fixture.h"
+#include "tests/corruption/loaded_core.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
 #include "viewer/shell/scripted_host.h"
@@ -90,50 +91,28 @@ void FillNames(DatabaseImage& image, const std::string& file, std::size_t nameBy
 
 // ALPHA's screen and every chart of its starts, with a loop in its career.
 void ExpectThirtyStartsAndEveryChart(const std::string& folder) {
-  Database db;
-  StartupGlobals globals;
-  LoadOptions load;
-  load.dataRoot = folder;
-  load.today = DamageWorld::kToday;
-  LoadDatabase(db, globals, load);
-  ScriptedHost host;
-  ViewerCore core(db, globals, host);
-  host.Attach(core);
-  core.FormCreate();
-  host.Pump();
-  host.SetNameText("ALPHA");
-  host.PressKey(kKeyEnter);
-  EXPECT_EQ(core.report.RaceCount, 30);
+  LoadedCore w(folder);
+  w.Show("ALPHA");
+  EXPECT_EQ(w.core.report.RaceCount, 30);
   int startLines = 0;
   for (int row = 4; row <= 42; ++row) {
-    const std::string text = core.screen.row(row);
+    const std::string text = w.core.screen.row(row);
     if (text.size() > 11 && text[4] >= '0' && text[4] <= '9' && text[11] == '-') ++startLines;
   }
   EXPECT_EQ(startLines, 7);
-  for (int k = 0; k < 31; ++k) host.PressKey(kKeyDown);
-  EXPECT_EQ(core.report.SelectedRace, 30);
-  EXPECT_FALSE(core.nav.HorseShown);
+  for (int k = 0; k < 31; ++k) w.host.PressKey(kKeyDown);
+  EXPECT_EQ(w.core.report.SelectedRace, 30);
+  EXPECT_FALSE(w.core.nav.HorseShown);
 }
 
 // Horse names of all code 31 cannot be typed: a lookup offers the picker, whose rows are
 // the names as stored.
 void ExpectThePickerOfCode127Names(const std::string& folder) {
-  Database db;
-  StartupGlobals globals;
-  LoadOptions load;
-  load.dataRoot = folder;
-  load.today = DamageWorld::kToday;
-  LoadDatabase(db, globals, load);
-  ScriptedHost host;
-  ViewerCore core(db, globals, host);
-  host.Attach(core);
-  core.FormCreate();
-  host.Pump();
-  host.SetNameText("ALPHA");
-  host.PressKey(kKeyEnter);
-  ASSERT_EQ(host.modalsShown.size(), 1u);
-  EXPECT_EQ(host.modalsShown[0], SideWindow::HorsePicker);
-  EXPECT_EQ(core.horsePicker.Row(HorsePicker::kCentreRow), std::string(24, '\x7F'));
+  LoadedCore w(folder);
+  w.Show("ALPHA");
+  ASSERT_EQ(w.host.modalsShown.size(), 1u);
+  EXPECT_EQ(w.host.modalsShown[0], SideWindow::HorsePicker);
+  EXPECT_EQ(w.core.horsePicker.Row(HorsePicker::kCentreRow), std::string(24, '\x7F'));
 }
 
 std::vector<Row> Rows() {

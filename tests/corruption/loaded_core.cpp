@@ -6,8 +6,16 @@ LoadedCore::LoadedCore(const Damage& damage) {
   dbwriter::DatabaseImage image = world.fixture.Build();
   if (damage) damage(image, world);
   dbwriter::WriteDatabaseFiles(image, dir.File("Data"));
+  Start(dir.File("Data"));
+}
+
+LoadedCore::LoadedCore(const std::string& dataFolder) {
+  Start(dataFolder);
+}
+
+void LoadedCore::Start(const std::string& dataFolder) {
   LoadOptions load;
-  load.dataRoot = dir.File("Data");
+  load.dataRoot = dataFolder;
   load.today = DamageWorld::kToday;
   LoadDatabase(db, globals, load);
   host.Attach(core);

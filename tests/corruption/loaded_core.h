@@ -19,6 +19,8 @@ class LoadedCore {
  public:
   using Damage = std::function<void(dbwriter::DatabaseImage&, const DamageWorld&)>;
   explicit LoadedCore(const Damage& damage = {});
+  // Over a database already written to `dataFolder` (from a DamageWorld like `world`).
+  explicit LoadedCore(const std::string& dataFolder);
 
   // The name into the field, then Enter (posted keys included).
   void Show(const std::string& name);
@@ -31,6 +33,10 @@ class LoadedCore {
   StartupGlobals globals;
   ScriptedHost host;
   ViewerCore core{db, globals, host};
+
+ private:
+  // Loads the database in `dataFolder` with today DamageWorld::kToday and starts the core.
+  void Start(const std::string& dataFolder);
 };
 
 }  // namespace hoofline::corruption
