@@ -4,42 +4,14 @@
 
 namespace hoofline::testing {
 
-using fixture::Day;
-
-const std::uint16_t CoreWorldPlan::kCardDay = Day(2024, 1, 5);
-const std::uint16_t CoreWorldPlan::kMiddleDay = Day(2023, 12, 8);
-const std::uint16_t CoreWorldPlan::kOldestDay = Day(2023, 11, 10);
-const std::uint16_t CoreWorldPlan::kToday = Day(2024, 2, 4);
-
-void BuildStandardWorld(fixture::FixtureDatabase& fixture) {
-  const std::uint16_t trainer = fixture.AddTrainer("TRAINER ONE");
-  const std::uint16_t jockey = fixture.AddJockey("JOCKEY ONE");
-  fixture::HorseOptions options;
-  options.trainer = trainer;
-  options.jockey = jockey;
-  auto start = [](std::uint16_t day, unsigned race, unsigned finish) {
-    fixture::Start s;
-    s.day = day;
-    s.race = race;
-    s.finish = finish;
-    return s;
-  };
-  fixture.AddHorse("ALPHA", options,
-                   {start(CoreWorldPlan::kCardDay, 5, 1), start(CoreWorldPlan::kMiddleDay, 7, 4),
-                    start(CoreWorldPlan::kOldestDay, 3, 2)});
-  fixture.AddHorse("BRAVO", options, {start(CoreWorldPlan::kCardDay, 4, 2)});
-  fixture.AddHorse("CHARLIE", options, {start(CoreWorldPlan::kCardDay, 6, 3)});
-  fixture.AddHorse("DELTA", options);
-}
-
 CoreWorld::CoreWorld(const fixture::FixtureDatabase& fixture, std::uint16_t today) {
   Load(fixture, today);
 }
 
 CoreWorld::CoreWorld() {
   fixture::FixtureDatabase fixture;
-  BuildStandardWorld(fixture);
-  Load(fixture, CoreWorldPlan::kToday);
+  fixture::StandardWorld::Build(fixture);
+  Load(fixture, fixture::StandardWorld::kToday);
 }
 
 void CoreWorld::Load(const fixture::FixtureDatabase& fixture, std::uint16_t today) {

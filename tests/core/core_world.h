@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/fixture_database.h"
+#include "tests/support/standard_world.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
 #include "viewer/shell/scripted_host.h"
@@ -15,23 +16,10 @@
 
 namespace hoofline::testing {
 
-// The days and horses of the standard world.
-struct CoreWorldPlan {
-  // ALPHA ran on the card of kCardDay (races 4, 5 and 6 at Aqu, ALPHA in race 5), then
-  // kMiddleDay and kOldestDay; BRAVO ran race 4 of the card, CHARLIE race 6; DELTA never ran.
-  static const std::uint16_t kCardDay;
-  static const std::uint16_t kMiddleDay;
-  static const std::uint16_t kOldestDay;
-  static const std::uint16_t kToday;
-};
-
-// Writes the standard world into a FixtureDatabase.
-void BuildStandardWorld(fixture::FixtureDatabase& fixture);
-
 class CoreWorld {
  public:
   explicit CoreWorld(const fixture::FixtureDatabase& fixture,
-                     std::uint16_t today = CoreWorldPlan::kToday);
+                     std::uint16_t today = fixture::StandardWorld::kToday);
   CoreWorld();  // the standard world
 
   // Puts `name` into the name field and presses Enter (the Enter path, posted keys included).

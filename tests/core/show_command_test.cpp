@@ -27,14 +27,14 @@ std::size_t CodePoints(const std::string& utf8) {
   return n;
 }
 
-// CoreWorldPlan::kToday as the command takes it.
+// StandardWorld::kToday as the command takes it.
 constexpr const char* kToday = "2024-02-04";
 
 class ShowCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::FixtureDatabase fixture;
-    BuildStandardWorld(fixture);
+    fixture::StandardWorld::Build(fixture);
     fixture.Write(data.Path());
   }
   ProgramRun Show(std::vector<std::string> args) {
