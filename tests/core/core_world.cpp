@@ -16,18 +16,7 @@ CoreWorld::CoreWorld() {
 
 void CoreWorld::Load(const fixture::FixtureDatabase& fixture, std::uint16_t today) {
   fixture.Write(dir.Path());
-  LoadOptions options;
-  options.dataRoot = dir.Path() + "/";
-  options.today = today;
-  LoadDatabase(db, globals, options);
-  host.Attach(core);
-  core.FormCreate();
-  host.Pump();
-}
-
-void CoreWorld::Show(const std::string& name) {
-  host.SetNameText(name);
-  host.PressKey(kKeyEnter);
+  Start(dir.Path() + "/", today);
 }
 
 std::string RightTrimmed(std::string text) {

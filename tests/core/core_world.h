@@ -10,20 +10,16 @@
 #include "tests/support/fixture_database.h"
 #include "tests/support/standard_world.h"
 #include "tests/support/temp_dir.h"
-#include "viewer/database/database_load.h"
-#include "viewer/shell/scripted_host.h"
-#include "viewer/shell/viewer_core.h"
+#include "tests/viewer_support/started_viewer.h"
 
 namespace hoofline::testing {
 
-class CoreWorld {
+class CoreWorld : public fixture::StartedViewer {
  public:
   explicit CoreWorld(const fixture::FixtureDatabase& fixture,
                      std::uint16_t today = fixture::StandardWorld::kToday);
   CoreWorld();  // the standard world
 
-  // Puts `name` into the name field and presses Enter (the Enter path, posted keys included).
-  void Show(const std::string& name);
   void Press(int virtualKey) { host.PressKey(virtualKey); }
 
   // Screen row n as UTF-8, trailing blanks removed.
@@ -32,10 +28,6 @@ class CoreWorld {
   std::string GlassLine(std::size_t i) const;
 
   fixture::TempDir dir;
-  Database db;
-  StartupGlobals globals;
-  ScriptedHost host;
-  ViewerCore core{db, globals, host};
 
  private:
   void Load(const fixture::FixtureDatabase& fixture, std::uint16_t today);

@@ -6,26 +6,11 @@ LoadedCore::LoadedCore(const Damage& damage) {
   dbwriter::DatabaseImage image = world.fixture.Build();
   if (damage) damage(image, world);
   dbwriter::WriteDatabaseFiles(image, dir.File("Data"));
-  Start(dir.File("Data"));
+  Start(dir.File("Data"), DamageWorld::kToday);
 }
 
 LoadedCore::LoadedCore(const std::string& dataFolder) {
-  Start(dataFolder);
-}
-
-void LoadedCore::Start(const std::string& dataFolder) {
-  LoadOptions load;
-  load.dataRoot = dataFolder;
-  load.today = DamageWorld::kToday;
-  LoadDatabase(db, globals, load);
-  host.Attach(core);
-  core.FormCreate();
-  host.Pump();
-}
-
-void LoadedCore::Show(const std::string& name) {
-  host.SetNameText(name);
-  host.PressKey(kKeyEnter);
+  Start(dataFolder, DamageWorld::kToday);
 }
 
 bool LoadedCore::ScreenBlank() const {
