@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct Row {
   // Further checks on the damaged folder.
   std::function<void(const std::string& folder)> check = {};
 };
+
+// Rows print as their description in test listings.
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.what;
+}
 
 const char* const kFiles[] = {"CHART.MAP",   "CHART.IDX",   "HORSE.MAP", "HORSE.IDX",
                               "jockey.MAP",  "jockey.IDX",  "Jock.MAP",  "Jock.IDX",
@@ -232,7 +238,7 @@ std::vector<Row> Rows() {
                   Ends::InACommand, "HORSE.IDX", "record 2147483647 is past the end"});
   for (const std::uint32_t none : {0u, 0xFFFFFFFBu}) {
     rows.push_back(
-        {"HorseRecord " + std::to_string(static_cast<std::int32_t>(none)) + ": no such horse",
+        {std::string("HorseRecord ") + (none == 0 ? "0" : "negative") + ": no such horse",
          [none](DatabaseImage& i, const DamageWorld& w) {
            PutLe32(i, "HORSE.MAP", 4 * w.alpha, none);
          },
