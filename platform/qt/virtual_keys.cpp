@@ -1,5 +1,6 @@
 #include "platform/qt/virtual_keys.h"
 
+#include <QKeyEvent>
 #include <array>
 
 namespace hoofline {
@@ -69,6 +70,12 @@ QString TextOfVirtualKey(int virtualKey) {
     return QString(QChar(virtualKey));
   }
   return {};
+}
+
+QKeyEvent* TabKeyPress(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return nullptr;
+  auto* key = static_cast<QKeyEvent*>(event);
+  return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? key : nullptr;
 }
 
 }  // namespace hoofline

@@ -1,10 +1,6 @@
 #include "tests/gui/gui_fixture.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QListWidget>
-#include <QTimer>
-#include <QtTest/QTest>
 
 #include "platform/qt/message_box.h"
 #include "viewer/qt/glass_view.h"
@@ -44,53 +40,6 @@ void World::Build(fixture::FixtureDatabase& fixture) {
   fixture.AddHorse("BRAVO", options, {start(CardDay(), 4, 2)});
   fixture.AddHorse("CHARLIE", options, {start(CardDay(), 6, 3)});
   fixture.AddHorse("DELTA", options);
-}
-
-void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-void Type(QWidget* window, const QString& text) {
-  for (QChar c : text) {
-    const char ascii = c.toLatin1();
-    QTest::keyClick(window->windowHandle(), ascii);
-  }
-}
-
-void Click(QWidget* widget, Qt::MouseButton button) {
-  QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
-}
-
-void PressRow(QWidget* list, int row, Qt::MouseButton button) {
-  auto* view = qobject_cast<QListWidget*>(list);
-  ASSERT_NE(view, nullptr);
-  const QRect place = view->visualItemRect(view->item(row));
-  QTest::mousePress(view->viewport(), button, Qt::NoModifier, place.center());
-}
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
-  return QTest::qWaitFor(done, timeoutMs);
-}
-
-ModalWatch::ModalWatch(std::function<bool(QWidget*)> isWindow, std::function<void(QWidget*)> action,
-                       int timeoutMs) {
-  auto ran = ran_;
-  // Each pending timer holds the poll; the poll itself only refers to itself weakly, so it is
-  // freed with the last timer.
-  auto poll = std::make_shared<std::function<void(int)>>();
-  std::weak_ptr<std::function<void(int)>> self = poll;
-  *poll = [ran, isWindow, action, self](int remainingMs) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && isWindow(modal) && QApplication::activeWindow() == modal) {
-      *ran = true;
-      action(modal);
-      return;
-    }
-    if (remainingMs <= 0) return;
-    auto next = self.lock();
-    QTimer::singleShot(10, [next, remainingMs] { (*next)(remainingMs - 10); });
-  };
-  QTimer::singleShot(0, [poll, timeoutMs] { (*poll)(timeoutMs); });
 }
 
 ViewerFolders::ViewerFolders(const fixture::FixtureDatabase& fixture) {
@@ -142,14 +91,12 @@ void ViewerTest::Start() {
   form_->core().WideLayout = wideLayout_;
   form_->CreateSideWindows();
   QObject::connect(form_.get(), &MainForm::closed, [this] { formClosed_ = true; });
-  form_->show();
-  form_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ASSERT_TRUE(window_test::ShowActive(*form_));
   ASSERT_TRUE(WaitForNameField());
 }
 
 bool ViewerTest::WaitForNameField() const {
-  return WaitUntil([this] { return QApplication::focusWidget() == form_->nameEdit(); });
+  return window_test::WaitForFocus(form_->nameEdit());
 }
 
 void ViewerTest::ShowHorse(const QString& name) {
@@ -158,6 +105,16 @@ void ViewerTest::ShowHorse(const QString& name) {
   Press(form_.get(), Qt::Key_Return);
   ASSERT_TRUE(WaitUntil([&] { return form_->glass()->lines().size() != before; }));
   ASSERT_TRUE(WaitForNameField());
+}
+
+QString ViewerTest::PressForScreen(Qt::Key key) {
+  const auto before = GlassLines().size();
+  Press(form_.get(), key);
+  if (!WaitUntil([&] { return GlassLines().size() == before + 24; })) {
+    ADD_FAILURE() << "no new screen on GLASS";
+    return {};
+  }
+  return GlassText(static_cast<int>(before));
 }
 
 QStringList ViewerTest::GlassLines() const {

@@ -1,22 +1,19 @@
 #pragma once
 
 // The viewer's main window with its side windows over a small fixture database, shown and
-// active on the offscreen platform, and the means to drive it as a user does: keys go through
-// the window system to whatever has the focus; a watcher queued before the key that opens a
-// modal window acts once that window is up and active.
+// active on the offscreen platform, driven as a user does (tests/gui_support).
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/document_opener.h"
+#include "tests/gui_support/recording_opener.h"
+#include "tests/gui_support/window_driving.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
@@ -28,11 +25,14 @@ class MainForm;
 
 namespace gui_test {
 
-class RecordingOpener final : public DocumentOpener {
- public:
-  void Open(const std::string& fileOrAddress) override { opened.push_back(fileOrAddress); }
-  std::vector<std::string> opened;
-};
+using window_test::Click;
+using window_test::ModalWatch;
+using window_test::Press;
+using window_test::PressRow;
+using window_test::RecordingOpener;
+using window_test::Type;
+using window_test::WaitUntil;
+using window_test::WhenModal;
 
 // The days of the fixture: ALPHA ran race 5 of the card of kCardDay at Aqu (BRAVO ran race 4
 // and CHARLIE race 6 of that card), then race 7 on kMiddleDay and race 3 on kOldestDay.
@@ -44,34 +44,6 @@ struct World {
   static std::uint16_t Today();
   static void Build(fixture::FixtureDatabase& fixture);
 };
-
-// Keys as a user presses them: to the window system, which hands them to the active window's
-// focus widget.
-void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void Type(QWidget* window, const QString& text);
-void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
-// A mouse press on row `row` of a list.
-void PressRow(QWidget* list, int row, Qt::MouseButton button = Qt::LeftButton);
-// Lets the event loop run until `done` holds (or the time runs out); returns `done()`.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-
-// Runs `action` once the active modal window is a `Window` (its list then has the focus).
-// Queue it before the key that opens the window; ran() tells whether it got there in time.
-class ModalWatch {
- public:
-  ModalWatch(std::function<bool(QWidget*)> isWindow, std::function<void(QWidget*)> action,
-             int timeoutMs = 10000);
-  bool ran() const { return *ran_; }
-
- private:
-  std::shared_ptr<bool> ran_ = std::make_shared<bool>(false);
-};
-
-template <typename Window>
-ModalWatch WhenModal(std::function<void(Window*)> action, int timeoutMs = 10000) {
-  return ModalWatch([](QWidget* w) { return qobject_cast<Window*>(w) != nullptr; },
-                    [action](QWidget* w) { action(qobject_cast<Window*>(w)); }, timeoutMs);
-}
 
 // A folder with the fixture's database and a profile folder, and the settings that point the
 // viewer at them (no printer installed, a recording opener, a private desktop folder).
@@ -106,6 +78,9 @@ class ViewerTest : public ::testing::Test {
   // GLASS and the name field has the focus again.
   void ShowHorse(const QString& name);
   bool WaitForNameField() const;
+  // Presses `key` in the main window and waits for the one screen it appends to GLASS; answers
+  // that screen's text as GlassText does (a test failure and nothing when none came).
+  QString PressForScreen(Qt::Key key);
   QStringList GlassLines() const;
   // GLASS's lines from `first` on, joined with newlines, trailing blanks removed.
   QString GlassText(int first = 0) const;

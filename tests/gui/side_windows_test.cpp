@@ -161,13 +161,11 @@ TEST_F(HistoryWindowTest, EnterOnAnEmptyFieldOffersTheHistoryAndShowsTheChosenHo
     checked = true;
     Press(window, Qt::Key_Return);
   });
-  const auto before = GlassLines().size();
-  Press(form_.get(), Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  const QString screen = PressForScreen(Qt::Key_Return);
   ASSERT_TRUE(WaitForNameField());
   EXPECT_TRUE(watch.ran());
   EXPECT_TRUE(checked);
-  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
+  EXPECT_TRUE(screen.contains("4^ALPHA"));
   EXPECT_EQ(form_->core().history.Row(0), "ALPHA");
   EXPECT_EQ(form_->core().history.Row(1), "CHARLIE");
   EXPECT_EQ(form_->core().history.Row(2), "BRAVO");
@@ -179,11 +177,9 @@ TEST_F(HistoryWindowTest, EscCancelsAndTheFirstNameIsShownAgain) {
   ShowHorse("BRAVO");
   auto watch = WhenModal<HorseHistoryWindow>(
       [&](HorseHistoryWindow* window) { Press(window, Qt::Key_Escape); });
-  const auto before = GlassLines().size();
-  Press(form_.get(), Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  const QString screen = PressForScreen(Qt::Key_Return);
   EXPECT_TRUE(watch.ran());
-  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^BRAVO"));
+  EXPECT_TRUE(screen.contains("4^BRAVO"));
   EXPECT_EQ(form_->core().history.Row(0), "BRAVO");
 }
 
@@ -211,11 +207,9 @@ TEST_F(HistoryWindowTest, MousePressChoosesSaveAndLoadPromptAndKeepTheWindowOpen
     EXPECT_TRUE(window->isVisible());
     PressRow(window->list(), 1, Qt::RightButton);
   });
-  const auto before = GlassLines().size();
-  Press(form_.get(), Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  const QString screen = PressForScreen(Qt::Key_Return);
   EXPECT_TRUE(watch.ran());
-  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
+  EXPECT_TRUE(screen.contains("4^ALPHA"));
 }
 
 // The real SAVE prompt over the history window: once it is cancelled, the history window has
@@ -241,12 +235,10 @@ TEST_F(HistoryWindowTest, TheSavePromptHandsTheKeyboardBackToTheHistoryWindow) {
     Press(window, Qt::Key_Down);  // ALPHA
     Press(window, Qt::Key_Return);
   });
-  const auto before = GlassLines().size();
-  Press(form_.get(), Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  const QString screen = PressForScreen(Qt::Key_Return);
   EXPECT_TRUE(watch.ran());
   EXPECT_TRUE(prompted);
-  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^ALPHA"));
+  EXPECT_TRUE(screen.contains("4^ALPHA"));
 }
 
 TEST_F(HistoryWindowTest, TheListLosingTheFocusEndsTheWindow) {
@@ -257,13 +249,11 @@ TEST_F(HistoryWindowTest, TheListLosingTheFocusEndsTheWindow) {
     Press(window, Qt::Key_Down);  // ALPHA selected, not chosen
     window->findChild<QPushButton*>("ClearButton")->setFocus(Qt::OtherFocusReason);
   });
-  const auto before = GlassLines().size();
-  Press(form_.get(), Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+  const QString screen = PressForScreen(Qt::Key_Return);
   EXPECT_TRUE(watch.ran());
   EXPECT_FALSE(form_->horseHistoryWindow()->isVisible());
   // Nothing was chosen: the first row's horse is shown again.
-  EXPECT_TRUE(GlassText(static_cast<int>(before)).contains("4^BRAVO"));
+  EXPECT_TRUE(screen.contains("4^BRAVO"));
   EXPECT_EQ(form_->core().history.Row(0), "BRAVO");
 }
 
@@ -279,11 +269,9 @@ TEST_F(HistoryWindowTest, LeftAndRightStepThroughTheHistoryWithoutReorderingIt) 
   for (const Step& step : {Step{Qt::Key_Right, "4^BRAVO"}, Step{Qt::Key_Right, "4^ALPHA"},
                            Step{Qt::Key_Left, "4^BRAVO"}, Step{Qt::Key_Left, "4^CHARLIE"}}) {
     SCOPED_TRACE(step.shown);
-    const auto before = GlassLines().size();
-    Press(form_.get(), step.key);
-    ASSERT_TRUE(WaitUntil([&] { return GlassLines().size() == before + 24; }));
+    const QString screen = PressForScreen(step.key);
     ASSERT_TRUE(WaitForNameField());
-    EXPECT_TRUE(GlassText(static_cast<int>(before)).contains(step.shown));
+    EXPECT_TRUE(screen.contains(step.shown));
   }
   EXPECT_EQ(form_->core().history.Row(0), "CHARLIE");
   EXPECT_EQ(form_->core().history.Row(1), "BRAVO");

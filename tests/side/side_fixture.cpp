@@ -1,9 +1,8 @@
 #include "side_fixture.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"
@@ -28,46 +27,6 @@ fixture::Start StartOn(std::uint16_t day, unsigned track, unsigned race) {
 }
 
 }  // namespace
-
-void Press(QWidget* window, Qt::Key key) {
-  QTest::keyClick(window->window()->windowHandle(), key);
-}
-
-void Type(QWidget* window, const QString& text) {
-  for (QChar c : text) {
-    QTest::keyClick(window->window()->windowHandle(), c.toLatin1());
-  }
-}
-
-void PressRow(QWidget* list, int row, Qt::MouseButton button) {
-  auto* view = qobject_cast<QListWidget*>(list);
-  ASSERT_NE(view, nullptr);
-  ASSERT_LT(row, view->count());
-  const QRect place = view->visualItemRect(view->item(row));
-  QTest::mousePress(view->viewport(), button, Qt::NoModifier, place.center());
-  QTest::mouseRelease(view->viewport(), button, Qt::NoModifier, place.center());
-}
-
-ModalWatch::ModalWatch(std::function<bool(QWidget*)> isWindow, std::function<void(QWidget*)> action,
-                       int timeoutMs) {
-  auto* timer = new QTimer(qApp);
-  auto started = std::make_shared<QElapsedTimer>();
-  started->start();
-  std::shared_ptr<bool> ran = ran_;
-  QObject::connect(timer, &QTimer::timeout, timer, [=] {
-    QWidget* modal = QApplication::activeModalWidget();
-    const bool up = modal != nullptr && isWindow(modal) && QApplication::activeWindow() == modal &&
-                    QApplication::focusWidget() != nullptr &&
-                    QApplication::focusWidget()->window() == modal;
-    if (!up && started->elapsed() < timeoutMs) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!up) return;
-    *ran = true;
-    action(modal);
-  });
-  timer->start(10);
-}
 
 void SideWindowsTest::SetUp() {
   baker_ = fx_.AddTrainer("BAKER TOM");
@@ -109,9 +68,7 @@ void SideWindowsTest::SetUp() {
   form_ = std::make_unique<MainForm>(db_, globals_, settings);
   form_->CreateSideWindows();
   QObject::connect(form_.get(), &MainForm::closed, [this] { formClosed_ = true; });
-  form_->show();
-  form_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ASSERT_TRUE(window_test::ShowActive(*form_));
   ASSERT_TRUE(WaitForNameField());
 }
 
@@ -123,10 +80,7 @@ void SideWindowsTest::TearDown() {
 }
 
 bool SideWindowsTest::WaitForNameField() const {
-  return QTest::qWaitFor([&] {
-    return QApplication::activeModalWidget() == nullptr &&
-           QApplication::focusWidget() == form_->nameEdit();
-  });
+  return window_test::WaitForFocus(form_->nameEdit());
 }
 
 void SideWindowsTest::ShowHorse(const std::string& name) {

@@ -1,19 +1,17 @@
 #pragma once
 
-// A running main window with all its side windows over a small fixture database, and the
-// means to drive modal windows the way a user does: a watcher queued before the key that opens
-// a window acts once that window is up and active.
+// A running main window with all its side windows over a small fixture database, driven the
+// way a user does (tests/gui_support).
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/document_opener.h"
+#include "tests/gui_support/recording_opener.h"
+#include "tests/gui_support/window_driving.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
@@ -24,37 +22,11 @@ class MainForm;
 
 namespace side_test {
 
-// Records what would have been handed to the desktop.
-class RecordingOpener final : public DocumentOpener {
- public:
-  void Open(const std::string& fileOrAddress) override { opened.push_back(fileOrAddress); }
-  std::vector<std::string> opened;
-};
-
-// Keys as a user types them: through the window system to the active window's focus widget.
-void Press(QWidget* window, Qt::Key key);
-void Type(QWidget* window, const QString& text);
-// A mouse press on row `row` of a list (any view with rows).
-void PressRow(QWidget* list, int row, Qt::MouseButton button = Qt::LeftButton);
-
-// Runs `action` once a modal window of type Window is up and active (its focus widget then has
-// the keyboard), polling the event loop without blocking it. Queue it before the key that
-// opens the window. `ran` tells whether it got there within the time limit.
-class ModalWatch {
- public:
-  explicit ModalWatch(std::function<bool(QWidget*)> isWindow, std::function<void(QWidget*)> action,
-                      int timeoutMs = 10000);
-  bool ran() const { return *ran_; }
-
- private:
-  std::shared_ptr<bool> ran_ = std::make_shared<bool>(false);
-};
-
-template <typename Window>
-ModalWatch WhenModal(std::function<void(Window*)> action, int timeoutMs = 10000) {
-  return ModalWatch([](QWidget* w) { return qobject_cast<Window*>(w) != nullptr; },
-                    [action](QWidget* w) { action(qobject_cast<Window*>(w)); }, timeoutMs);
-}
+using window_test::Press;
+using window_test::PressRow;
+using window_test::RecordingOpener;
+using window_test::Type;
+using window_test::WhenModal;
 
 // The trainers, jockeys and horses of the fixture:
 //   trainers BAKER TOM (MIKE), SMITH JANE (BRAVO, CHARLIE, ALPHA), STONE ROY (60 horses)

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "viewer/qt/side_windows.h"
+#include "viewer/qt/row_list_window.h"
 
 namespace hoofline {
 
 class BookDirectory;
-class RowList;
 
 // TPDFbooks: the condition books, the "*.pdf" files of the resources folder in the list
 // BookList. Thin over the core's BookDirectory, which lists the folder before the window opens.
 // Enter or a mouse press chooses; the list losing the focus or the close box cancels; Esc does
 // nothing.
-class BookDirectoryDialog : public ModalSideWindow {
+class BookDirectoryDialog : public RowListWindow {
   Q_OBJECT
 
  public:
@@ -21,18 +20,13 @@ class BookDirectoryDialog : public ModalSideWindow {
 
   BookDirectoryDialog(BookDirectory& books, QWidget* mainWindow);
 
-  RowList* list() const { return list_; }
-
  protected:
+  void Refresh() override;
   void Prepare() override;
-  QWidget* KeyboardFocus() const override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Refresh();
-
   BookDirectory& books_;
-  RowList* list_;
 };
 
 }  // namespace hoofline

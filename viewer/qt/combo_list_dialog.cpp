@@ -68,21 +68,19 @@ QLabel* MakeLabel(const QString& name, const QRect& place, int pixels, bool bold
 }  // namespace
 
 ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow)
-    : ModalSideWindow("NoSuchCOMBO", mainWindow), combos_(combos) {
+    : RowListWindow("NoSuchCOMBO", "ComboList", mainWindow), combos_(combos) {
   setFont(MappedPixelFont("MS Sans Serif", 11));
   setFixedSize(kWidth, kHeight);
   BuildControls();
 
-  list_->onKeyDown = [this](int key) {
+  list()->onKeyDown = [this](int key) {
     const bool sorted = combos_.KeyDown(key);
     if (sorted) revealPending_ = true;
     return sorted;
   };
-  list_->onKeyPress = [this](int character) { return combos_.KeyPress(character); };
+  list()->onKeyPress = [this](int character) { return combos_.KeyPress(character); };
   // Any button chooses; a press below the lines keeps the selected line.
-  list_->onMouseDown = [this](int line) { return combos_.MouseDown(line); };
-  list_->onChanged = [this] { Refresh(); };
-  connect(list_, &RowList::closeRequested, this, &QDialog::done);
+  list()->onMouseDown = [this](int line) { return combos_.MouseDown(line); };
 }
 
 void ComboListDialog::BuildControls() {
@@ -113,13 +111,12 @@ void ComboListDialog::BuildControls() {
   }
   MakeButton("CheckAllButton", "RESET", QRect(630, 88, 150, 30), 16, this);
 
-  list_ = new RowList("ComboList", this);
-  list_->SetLook(MappedPixelFont(kFont, kRowHeight, true), kRowHeight, QColor(255, 255, 0),
-                 InactiveCaptionTextColour());
+  list()->SetLook(MappedPixelFont(kFont, kRowHeight, true), kRowHeight, QColor(255, 255, 0),
+                  InactiveCaptionTextColour());
   // Up to 255 lines in 31 visible rows: the list box's scroll bar appears when they do not fit.
-  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  list_->setGeometry(0, 120, 792, 593);
-  list_->setFocus();
+  list()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list()->setGeometry(0, 120, 792, 593);
+  list()->setFocus();
 }
 
 void ComboListDialog::ShowCaptions() {
@@ -134,22 +131,22 @@ void ComboListDialog::ShowCaptions() {
 void ComboListDialog::Refresh() {
   QStringList lines;
   for (int i = 0; i < combos_.Count(); ++i) lines << FromCp437(combos_.Line(i));
-  list_->ShowRows(lines, combos_.Selected());
+  list()->ShowRows(lines, combos_.Selected());
   if (revealPending_) RevealSelection();
 }
 
 void ComboListDialog::RevealSelection() {
   revealPending_ = false;
   if (combos_.Selected() < 0) return;
-  list_->doItemsLayout();  // the scroll range must be up to date, even before the first paint
-  list_->verticalScrollBar()->setValue(combos_.RevealTopLine());
+  list()->doItemsLayout();  // the scroll range must be up to date, even before the first paint
+  list()->verticalScrollBar()->setValue(combos_.RevealTopLine());
 }
 
 void ComboListDialog::RadioSortClick(int item) {
-  list_->setFocus();
+  list()->setFocus();
   if (combos_.RadioSortClick(item)) revealPending_ = true;
   Refresh();
-  list_->setFocus();
+  list()->setFocus();
 }
 
 void ComboListDialog::showEvent(QShowEvent* event) {
@@ -167,12 +164,8 @@ void ComboListDialog::keyPressEvent(QKeyEvent* event) {
 
 void ComboListDialog::Prepare() {
   ShowCaptions();
-  list_->scrollToTop();
+  list()->scrollToTop();
   Refresh();
-}
-
-QWidget* ComboListDialog::KeyboardFocus() const {
-  return list_;
 }
 
 }  // namespace hoofline

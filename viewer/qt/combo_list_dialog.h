@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "viewer/qt/side_windows.h"
+#include "viewer/qt/row_list_window.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,13 +14,12 @@ class QRadioButton;
 namespace hoofline {
 
 class ComboList;
-class RowList;
 
 // TNoSuchCOMBO: the combination list window. Its list ComboList shows the lines of the core's
 // ComboList and hands it the keys, mouse presses and the RadioSort choice; after a sort the
 // selected line is brought into view with up to 15 lines below it. The filter check boxes and
 // the two buttons are in place but change nothing.
-class ComboListDialog : public ModalSideWindow {
+class ComboListDialog : public RowListWindow {
   Q_OBJECT
 
  public:
@@ -30,7 +29,6 @@ class ComboListDialog : public ModalSideWindow {
 
   ComboListDialog(ComboList& combos, QWidget* mainWindow);
 
-  RowList* list() const { return list_; }
   QLabel* humanLabel() const { return humanLabel_; }
   QLabel* humanName() const { return humanName_; }
   QGroupBox* radioSort() const { return radioSort_; }
@@ -38,8 +36,8 @@ class ComboListDialog : public ModalSideWindow {
   QCheckBox* humanCheckBox() const { return humanCheckBox_; }
 
  protected:
+  void Refresh() override;
   void Prepare() override;
-  QWidget* KeyboardFocus() const override;
   void showEvent(QShowEvent* event) override;
   // Keys reach the list only; a control other than the list neither closes nor sorts.
   void keyPressEvent(QKeyEvent* event) override;
@@ -47,14 +45,12 @@ class ComboListDialog : public ModalSideWindow {
  private:
   void BuildControls();
   void ShowCaptions();
-  void Refresh();
   // The selected line in view with up to 15 lines below it, as the list scrolls when its
   // selection goes down 15 lines and back.
   void RevealSelection();
   void RadioSortClick(int item);
 
   ComboList& combos_;
-  RowList* list_ = nullptr;
   QLabel* humanLabel_ = nullptr;
   QLabel* humanName_ = nullptr;
   QGroupBox* radioSort_ = nullptr;

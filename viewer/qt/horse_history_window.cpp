@@ -27,27 +27,23 @@ QPushButton* MakeButton(const QString& name, const QString& caption, int x, QWid
 }  // namespace
 
 HorseHistoryWindow::HorseHistoryWindow(HorseHistory& history, QWidget* mainWindow)
-    : ModalSideWindow("HorseHistoryForm", mainWindow),
-      history_(history),
-      list_(new RowList("HorseHistoryMenu", this)) {
+    : RowListWindow("HorseHistoryForm", "HorseHistoryMenu", mainWindow), history_(history) {
   setWindowTitle("Horse History");
   setFont(MappedPixelFont("Lucida Console", 12));
   setFixedSize(270, 664);
-  list_->SetLook(MappedPixelFont("Lucida Console", kRowHeight), kRowHeight, QColor(0, 255, 255),
-                 kListBackground);
-  list_->setGeometry(0, 0, 270, 634);
+  list()->SetLook(MappedPixelFont("Lucida Console", kRowHeight), kRowHeight, QColor(0, 255, 255),
+                  kListBackground);
+  list()->setGeometry(0, 0, 270, 634);
   saveButton_ = MakeButton("SaveButton", "SAVE", 1, this);
   loadButton_ = MakeButton("LoadButton", "LOAD", 90, this);
   clearButton_ = MakeButton("ClearButton", "CLEAR", 179, this);
 
-  list_->onKeyDown = [this](int key) { return history_.KeyDown(key); };
-  list_->onKeyPress = [this](int character) { return history_.KeyPress(character); };
-  list_->onMouseDown = [this](int row) {
+  list()->onKeyDown = [this](int key) { return history_.KeyDown(key); };
+  list()->onKeyPress = [this](int character) { return history_.KeyPress(character); };
+  list()->onMouseDown = [this](int row) {
     return row < 0 ? HorseHistory::kStayOpen : history_.MouseDown(row);
   };
-  list_->onExit = [this] { done(kFocusLost); };
-  list_->onChanged = [this] { Refresh(); };
-  connect(list_, &RowList::closeRequested, this, &QDialog::done);
+  list()->onExit = [this] { done(kFocusLost); };
   connect(saveButton_, &QPushButton::clicked, this, &HorseHistoryWindow::SaveButtonClick);
   connect(loadButton_, &QPushButton::clicked, this, &HorseHistoryWindow::LoadButtonClick);
   // CLEAR has no effect.
@@ -56,13 +52,13 @@ HorseHistoryWindow::HorseHistoryWindow(HorseHistory& history, QWidget* mainWindo
 void HorseHistoryWindow::Refresh() {
   QStringList rows;
   for (int i = 0; i < history_.RowCount(); ++i) rows << FromCp437(history_.Row(i));
-  list_->ShowRows(rows, history_.Selected());
+  list()->ShowRows(rows, history_.Selected());
 }
 
 // FormShow: the list's colour is set again each time the window is shown.
 void HorseHistoryWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  list_->SetBackground(kListBackground);
+  list()->SetBackground(kListBackground);
 }
 
 // Centred on the main window, then near its left edge.
@@ -71,10 +67,6 @@ void HorseHistoryWindow::Prepare() {
   const QRect main = mainWindow().frameGeometry();
   const QSize outer = frameGeometry().size();
   move(main.left() + 4, main.top() + (main.height() - outer.height()) / 2);
-}
-
-QWidget* HorseHistoryWindow::KeyboardFocus() const {
-  return list_;
 }
 
 // The list's own results (kFocusLost among them) as they are; the close box cancels.

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "viewer/qt/side_windows.h"
+#include "viewer/qt/row_list_window.h"
 
 class QPushButton;
 
 namespace hoofline {
 
 class HorseHistory;
-class RowList;
 
 // THorseHistoryForm: the horse history window, its list HorseHistoryMenu of 30 rows and the
 // SAVE, LOAD and CLEAR buttons. Thin over the core's HorseHistory. The buttons never take the
 // focus (neither by Tab nor by a click), so clicking one leaves the list focused and the window
 // open; the list losing the focus to another control of the window ends the modal state.
-class HorseHistoryWindow : public ModalSideWindow {
+class HorseHistoryWindow : public RowListWindow {
   Q_OBJECT
 
  public:
@@ -22,21 +21,17 @@ class HorseHistoryWindow : public ModalSideWindow {
 
   HorseHistoryWindow(HorseHistory& history, QWidget* mainWindow);
 
-  RowList* list() const { return list_; }
-
  protected:
+  void Refresh() override;
   void Prepare() override;
-  QWidget* KeyboardFocus() const override;
   int ModalResult(int dialogResult) const override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Refresh();
   void SaveButtonClick();
   void LoadButtonClick();
 
   HorseHistory& history_;
-  RowList* list_;
   QPushButton* saveButton_;
   QPushButton* loadButton_;
   QPushButton* clearButton_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "common/shortcut.h"
 #include "platform/document_opener.h"
@@ -139,30 +140,33 @@ void MainForm::WireControls() {
   connect(glass_, &GlassView::mouseReleased, this, &MainForm::GLASSMouseUp);
   connect(orient_, &ClickableLabel::clicked, this, &MainForm::ORIENTClick);
   connect(alternateView_, &ClickableLabel::clicked, this, &MainForm::AlternateViewClick);
-  connect(hardCopyLabel_, &ClickableLabel::clicked, this,
-          [this] { Guarded([&] { core_.HardCopyLabelClick(); }); });
-  for (ClickableLabel* label : {webLinkLabel_, f9label_}) {
+  // A click on a label (or on the F-key label beside it) or on a hidden button runs the core's
+  // handler for it.
+  using Command = void (ViewerCore::*)();
+  const std::pair<ClickableLabel*, Command> labelCommands[] = {
+      {hardCopyLabel_, &ViewerCore::HardCopyLabelClick},
+      {webLinkLabel_, &ViewerCore::WebLinkLabelClick},
+      {f9label_, &ViewerCore::WebLinkLabelClick},
+      {chartLabel_, &ViewerCore::ChartLabelClick},
+      {f10label_, &ViewerCore::ChartLabelClick},
+      {trainerLabel_, &ViewerCore::TrainerLabelClick},
+      {f11label_, &ViewerCore::TrainerLabelClick},
+      {jockeyLabel_, &ViewerCore::JockeyLabelClick},
+      {f12label_, &ViewerCore::JockeyLabelClick},
+  };
+  for (const auto& [label, command] : labelCommands) {
     connect(label, &ClickableLabel::clicked, this,
-            [this] { Guarded([&] { core_.WebLinkLabelClick(); }); });
+            [this, command] { Guarded([&] { (core_.*command)(); }); });
   }
-  for (ClickableLabel* label : {chartLabel_, f10label_}) {
-    connect(label, &ClickableLabel::clicked, this,
-            [this] { Guarded([&] { core_.ChartLabelClick(); }); });
+  const std::pair<QPushButton*, Command> buttonCommands[] = {
+      {chartButton_, &ViewerCore::ChartButtonClick},
+      {trainerButton_, &ViewerCore::TrainerButtonClick},
+      {jockeyButton_, &ViewerCore::JockeyButtonClick},
+  };
+  for (const auto& [button, command] : buttonCommands) {
+    connect(button, &QPushButton::clicked, this,
+            [this, command] { Guarded([&] { (core_.*command)(); }); });
   }
-  for (ClickableLabel* label : {trainerLabel_, f11label_}) {
-    connect(label, &ClickableLabel::clicked, this,
-            [this] { Guarded([&] { core_.TrainerLabelClick(); }); });
-  }
-  for (ClickableLabel* label : {jockeyLabel_, f12label_}) {
-    connect(label, &ClickableLabel::clicked, this,
-            [this] { Guarded([&] { core_.JockeyLabelClick(); }); });
-  }
-  connect(chartButton_, &QPushButton::clicked, this,
-          [this] { Guarded([&] { core_.ChartButtonClick(); }); });
-  connect(trainerButton_, &QPushButton::clicked, this,
-          [this] { Guarded([&] { core_.TrainerButtonClick(); }); });
-  connect(jockeyButton_, &QPushButton::clicked, this,
-          [this] { Guarded([&] { core_.JockeyButtonClick(); }); });
 }
 
 ClickableLabel* MainForm::label(const QString& objectName) const {

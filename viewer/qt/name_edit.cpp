@@ -57,12 +57,9 @@ void NameEdit::RenewCaret() {
 
 bool NameEdit::event(QEvent* event) {
   // Tab is a key for the field's handler (it shows a message), not a focus move.
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      keyPressEvent(key);
-      return true;
-    }
+  if (QKeyEvent* tab = TabKeyPress(event)) {
+    keyPressEvent(tab);
+    return true;
   }
   return QLineEdit::event(event);
 }

@@ -26,35 +26,34 @@ bool IsScrollKey(int virtualKey) {
   }
 }
 
+bool IsTrainer(const PersonPicker& picker) {
+  return picker.kind() == PersonPicker::Kind::Trainer;
+}
+
 }  // namespace
 
 PersonPickerDialog::PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow)
-    : ModalSideWindow(
-          picker.kind() == PersonPicker::Kind::Trainer ? "NoSuchTRAINER" : "NoSuchJockey",
-          mainWindow),
-      picker_(picker),
-      list_(nullptr) {
-  const bool trainer = picker.kind() == PersonPicker::Kind::Trainer;
-  list_ = new RowList(trainer ? "TrainerList" : "JockeyList", this);
-  list_->SetLook(MappedPixelFont("Lucida Console", kRowHeight, true), kRowHeight,
-                 QColor(255, 255, 0), trainer ? GrayTextColour() : InactiveCaptionTextColour());
-  list_->setGeometry(0, 0, kListSize, kListSize);
+    : RowListWindow(IsTrainer(picker) ? "NoSuchTRAINER" : "NoSuchJockey",
+                    IsTrainer(picker) ? "TrainerList" : "JockeyList", mainWindow),
+      picker_(picker) {
+  const bool trainer = IsTrainer(picker);
+  list()->SetLook(MappedPixelFont("Lucida Console", kRowHeight, true), kRowHeight,
+                  QColor(255, 255, 0), trainer ? GrayTextColour() : InactiveCaptionTextColour());
+  list()->setGeometry(0, 0, kListSize, kListSize);
   setFixedSize(kListSize, kListSize);
 
-  list_->onKeyDown = [this](int key) {
+  list()->onKeyDown = [this](int key) {
     if (!IsScrollKey(key)) return false;
     picker_.KeyDown(key);
     return true;
   };
-  list_->onKeyPress = [this](int character) { return picker_.KeyPress(character); };
+  list()->onKeyPress = [this](int character) { return picker_.KeyPress(character); };
   // A press below the rows keeps the selection; the picker chooses all the same.
-  list_->onMouseDown = [this](int row) { return picker_.MouseDown(row); };
-  list_->onChanged = [this] { Refresh(); };
-  connect(list_, &RowList::closeRequested, this, &QDialog::done);
+  list()->onMouseDown = [this](int row) { return picker_.MouseDown(row); };
 }
 
 void PersonPickerDialog::Refresh() {
-  list_->ShowRows(FromCp437Rows(picker_.Rows()), picker_.SelectedRow());
+  list()->ShowRows(FromCp437Rows(picker_.Rows()), picker_.SelectedRow());
 }
 
 void PersonPickerDialog::showEvent(QShowEvent* event) {
@@ -65,14 +64,6 @@ void PersonPickerDialog::showEvent(QShowEvent* event) {
   const int left =
       screen == nullptr ? x() : screen->geometry().center().x() - frameGeometry().width() / 2;
   move(left, mainWindow().frameGeometry().top() + 24);
-}
-
-void PersonPickerDialog::Prepare() {
-  Refresh();
-}
-
-QWidget* PersonPickerDialog::KeyboardFocus() const {
-  return list_;
 }
 
 }  // namespace hoofline

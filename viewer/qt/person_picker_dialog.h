@@ -1,16 +1,15 @@
 #pragma once
 
-#include "viewer/qt/side_windows.h"
+#include "viewer/qt/row_list_window.h"
 
 namespace hoofline {
 
 class PersonPicker;
-class RowList;
 
 // TNoSuchTRAINER and TNoSuchJockey: the trainer and jockey pickers, each a window with only a
 // close box that is its list of 15 rows (TrainerList, JockeyList). Thin over the core's
 // PersonPicker, which holds the rows, the selection, the scroll keys and the typed search.
-class PersonPickerDialog : public ModalSideWindow {
+class PersonPickerDialog : public RowListWindow {
   Q_OBJECT
 
  public:
@@ -19,18 +18,12 @@ class PersonPickerDialog : public ModalSideWindow {
 
   PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow);
 
-  RowList* list() const { return list_; }
-
  protected:
-  void Prepare() override;
-  QWidget* KeyboardFocus() const override;
+  void Refresh() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Refresh();
-
   PersonPicker& picker_;
-  RowList* list_;
 };
 
 }  // namespace hoofline

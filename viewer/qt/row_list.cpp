@@ -77,12 +77,9 @@ QStringList RowList::RowTexts() const {
 
 bool RowList::event(QEvent* event) {
   // Tab goes to the logic like any key: the side windows have nothing else to move to.
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      keyPressEvent(key);
-      return true;
-    }
+  if (QKeyEvent* tab = TabKeyPress(event)) {
+    keyPressEvent(tab);
+    return true;
   }
   return QListWidget::event(event);
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "viewer/qt/side_windows.h"
+#include "viewer/qt/row_list_window.h"
 
 class QLabel;
 
 namespace hoofline {
 
-class RowList;
 class WebLinks;
 
 // TWebLinkForm: the caption WebMenu "Select Website" over the list WebList of the three web
 // pages. Thin over the core's WebLinks, which keeps the selected line between openings. Esc
 // cancels, Enter or a mouse press chooses, the list losing the focus cancels.
-class WebLinksDialog : public ModalSideWindow {
+class WebLinksDialog : public RowListWindow {
   Q_OBJECT
 
  public:
@@ -23,20 +22,15 @@ class WebLinksDialog : public ModalSideWindow {
 
   WebLinksDialog(WebLinks& links, QWidget* mainWindow);
 
-  RowList* list() const { return list_; }
   QLabel* menu() const { return menu_; }
 
  protected:
-  void Prepare() override;
-  QWidget* KeyboardFocus() const override;
+  void Refresh() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Refresh();
-
   WebLinks& links_;
   QLabel* menu_;
-  RowList* list_;
 };
 
 }  // namespace hoofline

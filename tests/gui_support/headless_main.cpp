@@ -1,11 +1,11 @@
 // Runs the window tests headless: the offscreen platform unless another one is asked for, 96
 // dpi so that pixel layouts are the same everywhere, and a private runtime folder (the viewer's
-// single-instance lock lives there, so parallel test runs never meet).
+// single-instance lock lives there, so parallel test runs never meet). As in the viewer's own
+// main, the last window closing ends no loop: the viewer quits when its main window closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
