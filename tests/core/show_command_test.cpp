@@ -92,8 +92,10 @@ TEST_F(ShowCommand, UnknownNamePrintsTheBlankScreenAndTheNearestNames) {
   const auto lines = run.OutLines();
   ASSERT_EQ(lines.size(), 24u);
   for (const std::string& line : lines) EXPECT_EQ(line, std::string(80, ' '));
-  const auto names = run.ErrLines();
-  ASSERT_EQ(names.size(), 15u);
+  const auto err = run.ErrLines();
+  ASSERT_EQ(err.size(), 16u);
+  EXPECT_EQ(err[0], "no horse named BRAV; nearest names:");
+  const std::vector<std::string> names(err.begin() + 1, err.end());
   CoreWorld w;
   w.Show("BRAV");
   for (int r = 0; r < 15; ++r) EXPECT_EQ(names[r], Cp437ToUtf8(w.core.horsePicker.Row(r))) << r;

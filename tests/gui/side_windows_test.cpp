@@ -150,8 +150,8 @@ TEST_F(HistoryWindowTest, EnterOnAnEmptyFieldOffersTheHistoryAndShowsTheChosenHo
     EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 255, 255));
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(64, 64, 64));
     EXPECT_EQ(window->pos().x(), form_->pos().x() + 4);
-    EXPECT_EQ(list->RowTexts().mid(0, 4),
-              (QStringList{"CHARLIE", "BRAVO", "ALPHA", "@@@@@@@@@@@@@@@@@@@@"}));
+    // Empty slots show as blank rows.
+    EXPECT_EQ(list->RowTexts().mid(0, 4), (QStringList{"CHARLIE", "BRAVO", "ALPHA", ""}));
     EXPECT_EQ(list->currentRow(), 0);
     // Down twice reaches ALPHA; a third Down does not step onto the empty slot.
     Press(window, Qt::Key_Down);
@@ -200,6 +200,9 @@ TEST_F(HistoryWindowTest, MousePressChoosesSaveAndLoadPromptAndKeepTheWindowOpen
       Click(button);
     }
     EXPECT_EQ(prompts_, (QStringList{"SAVE name: |list name: ", "LOAD name|list name: "}));
+    // CLEAR asks first; No keeps the rows.
+    EXPECT_EQ(questions_.size(), 1);
+    EXPECT_EQ(form_->core().history.Row(1), "ALPHA");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), window->list());
     // A press on an empty slot keeps the window open; a press on a name chooses it.
