@@ -144,7 +144,8 @@ int RunShowCommand(int argc, char** argv) {
     if (args.race) {
       const std::optional<unsigned> track =
           TrackNumberOfCode(args.race->track, TracksOnDay(globals, args.race->day));
-      const RaceKey key = MakeRaceKey(args.race->day, CardRaceWord(track.value_or(0), args.race->race));
+      const RaceKey key =
+          MakeRaceKey(args.race->day, CardRaceWord(track.value_or(0), args.race->race));
       ChartRecord header;
       const std::int32_t record = track ? db.charts.ChartFind(key, header) : 0;
       if (record <= 0) {
@@ -165,7 +166,8 @@ int RunShowCommand(int argc, char** argv) {
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
     if (nearest.empty()) return 0;
-    std::string names = "no horse named " + Cp437ToUtf8(UpperText(args.name)) + "; nearest names:\n";
+    std::string names =
+        "no horse named " + Cp437ToUtf8(UpperText(args.name)) + "; nearest names:\n";
     for (const std::string& row : nearest) names += Cp437ToUtf8(row) + "\n";
     std::fwrite(names.data(), 1, names.size(), stderr);
     return 1;

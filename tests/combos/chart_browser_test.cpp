@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fixture_database.h"
+#include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
 #include "viewer/windows/card_races.h"
 #include "viewer/windows/window_keys.h"
-#include "tests/support/fixture_database.h"
-#include "tests/support/temp_dir.h"
 
 namespace hoofline {
 namespace {
@@ -173,8 +173,7 @@ TEST_F(RaceColumnTest, ChoosingARaceHandsItBackAndHyphenRowsEmptyTheColumn) {
   ASSERT_GE(browser.RaceRows().size(), 2u);
   EXPECT_EQ(browser.RaceListBoxChoose(5), kStayOpen);
   EXPECT_FALSE(browser.ChosenRace());
-  const std::vector<CardRace> races =
-      CardRaces(db, day, *browser.TrackNumbers()[0]);
+  const std::vector<CardRace> races = CardRaces(db, day, *browser.TrackNumbers()[0]);
   ASSERT_EQ(races.size(), browser.RaceRows().size());
   EXPECT_EQ(browser.RaceListBoxChoose(1), kModalChosen);
   ASSERT_TRUE(browser.ChosenRace());

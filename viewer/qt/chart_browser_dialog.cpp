@@ -56,8 +56,8 @@ ListBox* MakeList(const QString& name, int left, int width, bool bold, QWidget* 
   auto* list = new ListBox(parent);
   list->setObjectName(name);
   // Whole rows only: the viewport is exactly 30 rows high.
-  const int height = ChartBrowserDialog::kVisibleRows * ChartBrowserDialog::kRowHeight +
-                     2 * list->frameWidth();
+  const int height =
+      ChartBrowserDialog::kVisibleRows * ChartBrowserDialog::kRowHeight + 2 * list->frameWidth();
   list->setGeometry(left, kListTop, width, height);
   list->setFont(MappedPixelFont("Consolas", 16, bold));
   list->setUniformItemSizes(true);

@@ -25,8 +25,8 @@ class HistoryDialogs : public HistoryQuestions {
                                          const std::vector<std::string>& savedNames) override {
     QStringList names;
     for (const std::string& name : savedNames) names << FromCp437(name);
-    const std::optional<QString> answer = PromptForText(
-        window_, QString::fromStdString(caption), QString::fromStdString(label), {}, names);
+    const std::optional<QString> answer = PromptForText(window_, QString::fromStdString(caption),
+                                                        QString::fromStdString(label), {}, names);
     if (!answer) return std::nullopt;
     return ToSingleByte(*answer);
   }

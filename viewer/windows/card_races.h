@@ -13,9 +13,9 @@ struct Database;
 
 // One race of a day's card at one track, as the chart browser's race column lists it.
 struct CardRace {
-  RaceKey key = kNoRace;     // the race header's key (EntryIndex 0)
-  std::int32_t record = 0;   // its CHART.IDX record number
-  std::string line;          // the race column's text
+  RaceKey key = kNoRace;    // the race header's key (EntryIndex 0)
+  std::int32_t record = 0;  // its CHART.IDX record number
+  std::string line;         // the race column's text
 };
 
 // The RaceWord of a track number and race number with EntryIndex `entry`: the track rotated
