@@ -37,6 +37,13 @@ std::string TrackLine(unsigned track) {
   return TrimmedRight(TrackCode(track) + "  " + TrackEntry(track).substr(4));
 }
 
+// An entry of the table that names no track: a blank code or a name of hyphens only.
+bool IsFillerEntry(unsigned track) {
+  const std::string name = TrimmedRight(TrackEntry(track).substr(4));
+  return TrimmedRight(TrackCode(track)).empty() || name.empty() ||
+         name.find_first_not_of('-') == std::string::npos;
+}
+
 struct TracksArguments {
   LoadOptions load;
   std::optional<DayNumber> day;
@@ -67,7 +74,7 @@ int RunTracksCommand(int argc, char** argv) {
     std::vector<std::string> lines;
     if (!args.day) {
       for (unsigned t = 0; t < 128; ++t) {
-        if (TrimmedRight(TrackCode(t)).empty()) continue;  // an unused entry of the table
+        if (IsFillerEntry(t)) continue;
         lines.push_back(TrackLine(t));
       }
       PrintCp437Lines(lines);

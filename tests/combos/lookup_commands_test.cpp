@@ -116,8 +116,12 @@ TEST_F(LookupCommandsTest, TracksAndRacesOfADay) {
   ASSERT_EQ(all.status, 0) << all.err;
   const std::vector<std::string> table = Lines(all.out);
   bool aqueduct = false;
-  for (const std::string& line : table) aqueduct = aqueduct || line == "Aqu  Aqueduct";
+  for (const std::string& line : table) {
+    aqueduct = aqueduct || line == "Aqu  Aqueduct";
+    EXPECT_EQ(line.find("---"), std::string::npos) << line;  // the table's filler entry
+  }
   EXPECT_TRUE(aqueduct);
+  EXPECT_EQ(table.size(), 127u);
 
   const ProgramRun day = Hoofline({"tracks", "--day", "2024-03-09"});
   ASSERT_EQ(day.status, 0) << day.err;
