@@ -121,7 +121,7 @@ TEST_F(LookupCommandsTest, TracksAndRacesOfADay) {
     EXPECT_EQ(line.find("---"), std::string::npos) << line;  // the table's filler entry
   }
   EXPECT_TRUE(aqueduct);
-  EXPECT_EQ(table.size(), 127u);
+  EXPECT_EQ(table.size(), 99u);  // tracks 1 to 99; the entries from 100 on have no name
 
   const ProgramRun day = Hoofline({"tracks", "--day", "2024-03-09"});
   ASSERT_EQ(day.status, 0) << day.err;
