@@ -155,6 +155,38 @@ TEST_F(ChartBrowserTest, EnterOnARaceShowsItsChartThenTheCardAndBackToTheHorse) 
   EXPECT_NE(GlassText().find("MIKE"), std::string::npos) << GlassText();
 }
 
+// A double-click on a race chooses it as Enter does; a double-click on the tracks chooses none.
+TEST_F(ChartBrowserTest, ADoubleClickOnARaceShowsItsChart) {
+  bool stillOpen = false, closedByTest = false;
+  int races = 0;
+  auto watch = WhenModal<ChartBrowserDialog>([&](ChartBrowserDialog* window) {
+    PressRow(window->dateList(), 0);
+    PressRow(window->trackList(), 1);  // track 5: race 3
+    auto doubleClick = [](QListWidget* list, int row) {
+      // As the window system reports one: a click, then the second press as a double-click.
+      const QPoint centre = list->visualItemRect(list->item(row)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    };
+    doubleClick(window->trackList(), 1);
+    stillOpen = window->isVisible();
+    races = window->raceList()->count();
+    doubleClick(window->raceList(), 0);
+    // Closed by the test only when the double-click did not close it.
+    closedByTest = window->isVisible();
+    if (closedByTest) window->close();
+  });
+  Press(form_.get(), Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(races, 1);
+  EXPECT_FALSE(closedByTest);
+  const std::string screen = GlassText();
+  EXPECT_NE(screen.find("Race#:  3"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("ALPHA"), std::string::npos);
+}
+
 TEST_F(ChartBrowserTest, KeysChooseADayAndTheTracksStayForTheNextOpening) {
   QStringList tracks, reopened;
   auto first = WhenModal<ChartBrowserDialog>([&](ChartBrowserDialog* window) {
