@@ -118,6 +118,14 @@ ChartBrowserDialog::ChartBrowserDialog(ChartBrowser& browser, Database& db,
   // The rows are filled when the window is first shown (Prepare), not at creation.
   OnSelection(dateList_, this, [this](int line) { DateListBoxClick(line); });
   OnSelection(trackList_, this, [this](int row) { TrackListBoxClick(row); });
+  // Enter on the day or track list chooses the line the list has marked.
+  for (QListWidget* list : {dateList_, trackList_}) {
+    static_cast<ListBox*>(list)->onEnter = [list] {
+      if (list->currentRow() < 0) return;
+      list->clearSelection();
+      list->currentItem()->setSelected(true);
+    };
+  }
   static_cast<ListBox*>(raceList_)->onEnter = [this] {
     RaceListBoxChoose(raceList_->currentItem() != nullptr && raceList_->currentItem()->isSelected()
                           ? raceList_->currentRow()
