@@ -27,7 +27,13 @@ int RunLauncher(const char* argv0) {
     ShowMessageBox(nullptr, QString::fromLatin1(kLauncherOneInstanceMessage));
     return 0;
   }
-  // A lock file that cannot be opened at all does not keep the user from working.
+  if (lock.state() == SingleInstanceLock::State::NoPrivateFolder) {
+    const std::string message = NoLockMessage("Hoofline16", lock);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    ShowMessageBox(nullptr, QString::fromStdString(message));
+    return 1;
+  }
+  // A lock file that cannot be opened in the private folder does not keep the user from working.
 
   TSplash splash;
   splash.show();
