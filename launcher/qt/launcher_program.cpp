@@ -18,6 +18,8 @@ namespace hoofline::launcher {
 int RunLauncher(const char* argv0) {
   // Made absolute now, before the data folder becomes the current folder.
   const std::string ownPath = OwnProgramPath(argv0);
+  // The profile folder is read (and a relative one made absolute) now, for the same reason.
+  const std::string& profile = UserProfile();
 
   SingleInstanceLock lock =
       SingleInstanceLock::Acquire(kLauncherLockName, kLauncherLockWaitMilliseconds);
@@ -40,7 +42,7 @@ int RunLauncher(const char* argv0) {
   splash.repaint();
 
   SystemLauncherSystem system;
-  LauncherCore core(system, UserProfile(), IsWow64());
+  LauncherCore core(system, profile, IsWow64());
   TMainForm mainForm(core, ownPath);
   QObject::connect(&mainForm, &TMainForm::ended, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);

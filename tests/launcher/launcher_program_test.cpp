@@ -230,6 +230,21 @@ TEST_F(LauncherProgramTest, SecondLauncherStartedDuringTheFirstsTicksGoesOnAfter
   EXPECT_EQ(ReadLines(log()).size(), 2u);
 }
 
+TEST_F(LauncherProgramTest, RelativeUserProfileIsTakenFromTheFolderCurrentAtStart) {
+  fs::create_directories(desktop());
+  const fs::path saved = fs::current_path();
+  fs::current_path(fs::path(profile_).parent_path());
+  auto launcher =
+      Start(Environment("64", fs::path(profile_).filename().string()), profile_ + "/out.txt");
+  fs::current_path(saved);
+
+  ASSERT_TRUE(launcher->WaitForEnd(20)) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
+  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+            data_ + "/Exec/Hoofline32");
+}
+
 TEST_F(LauncherProgramTest, NoPrivateFolderForTheLockIsToldAndNothingIsStarted) {
   fs::create_directories(desktop());
   // No runtime folder, and a file where the cache folder should be: no private lock folder.
