@@ -22,7 +22,7 @@ const std::string kUsage =
     "  --races N           the number of races, 1 to 2000000 (default " +
     std::to_string(dbwriter::kDefaultSampleRaces) +
     ")\n"
-    "  --end YYYY-MM-DD    the last day of racing (default: yesterday)\n"
+    "  --end YYYY-MM-DD    the last day of racing, 2153-05-02 at the latest (default: yesterday)\n"
     "  Exit status: 0 written, 2 bad arguments, 3 the files could not be written.\n";
 
 constexpr std::uint64_t kMaxRaces = 2'000'000;
@@ -44,13 +44,15 @@ int RunSampleDbCommand(int argc, char** argv) {
                            : "only one folder DIR, not " + args.Positional()[1]);
     }
     folder = args.Positional()[0];
+    if (folder.empty()) throw UsageError("the folder DIR is an empty word");
     if (const auto seed = args.Value("--seed")) {
       options.seed = ParseNumberValue("--seed", *seed, 0, UINT64_MAX);
     }
     if (const auto races = args.Value("--races")) {
       options.races = static_cast<std::uint32_t>(ParseNumberValue("--races", *races, 1, kMaxRaces));
     }
-    options.endDay = args.Value("--end") ? ParseDateValue("--end", *args.Value("--end"))
+    // Day 65535 is the "no race" day of the chart keys: racing ends the day before at the latest.
+    options.endDay = args.Value("--end") ? ParseDateValue("--end", *args.Value("--end"), 0xFFFE)
                                          : static_cast<std::uint16_t>(LocalToday() - 1);
   } catch (const UsageError& e) {
     return ReportUsageError("sample-db", e, kUsage);

@@ -82,6 +82,11 @@ TEST(SampleDbCommand, BadArgumentsAreUsageErrorsAndWriteNothing) {
       {{"sample-db", folder, "--end", "2024-02-30"}, "--end wants a date YYYY-MM-DD"},
       {{"sample-db", folder, "--end", "24-01-01"}, "--end wants a date YYYY-MM-DD"},
       {{"sample-db", folder, "--end", "1973-11-27"}, "--end wants a date YYYY-MM-DD"},
+      // Day 65535 is the chart keys' "no race" day.
+      {{"sample-db", folder, "--end", "2153-05-03"},
+       "--end wants a date YYYY-MM-DD from 1973-11-28 to 2153-05-02: 2153-05-03"},
+      {{"sample-db", ""}, "the folder DIR is an empty word"},
+      {{"sample-db", "--", ""}, "the folder DIR is an empty word"},
       {{"sample-db", folder, "--end=2024-01-01", "--end=2024-01-02"}, "--end is given twice"},
       {{"sample-db", folder, "--size", "3"}, "unknown option --size"},
   };
