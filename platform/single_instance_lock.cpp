@@ -68,7 +68,11 @@ std::string HomeFolder() {
 // mkdir with mode 0700 for `path` and its missing parents; true when `path` is there after.
 bool MakeFolders(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+  }
   const std::size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return false;
   return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
@@ -90,7 +94,11 @@ std::string CacheLockFolder(std::string& problem) {
     cache = home + "/.cache";
   }
   const std::string folder = cache + "/hoofline";
-  if (!MakeFolders(cache) || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) {
+  if (!MakeFolders(cache)) {
+    problem = cache + ": " + std::strerror(errno);
+    return {};
+  }
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
     problem = folder + ": " + std::strerror(errno);
     return {};
   }

@@ -144,7 +144,10 @@ TEST_F(SingleInstanceLockTest, NoPrivateFolderIsSaidNotTakenForFree) {
     EXPECT_FALSE(lock.held());
     EXPECT_NE(lock.problem().find("XDG_RUNTIME_DIR is not set"), std::string::npos)
         << lock.problem();
-    EXPECT_NE(lock.problem().find("hoofline"), std::string::npos) << lock.problem();
+    EXPECT_NE(lock.problem().find(cache ? cacheHome + "/hoofline: not a folder"
+                                        : home.File(".cache") + ": Not a directory"),
+              std::string::npos)
+        << lock.problem();
     EXPECT_EQ(SingleInstanceLockPath(kName), "");
     const std::string message = NoLockMessage("Hoofline32", lock);
     EXPECT_EQ(message.rfind("Hoofline32 cannot make sure that only one copy of it runs", 0), 0u);
