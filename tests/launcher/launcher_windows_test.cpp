@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "launcher/launcher_core.h"
-#include "launcher/qt/launcher_main_form.h"
+#include "launcher/qt/main_form.h"
 #include "launcher/qt/launcher_program.h"
-#include "launcher/qt/launcher_splash.h"
+#include "launcher/qt/splash.h"
 #include "platform/qt/message_box.h"
 #include "platform/single_instance_lock.h"
 #include "tests/launcher/recording_launcher_system.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr char kOwn[] = "/home/ann/QuillmoorData/Hoofline/Exec/Hoofline16";
 
 TEST(LauncherWindowsTest, SplashSitsAt720By240WithItsCaption) {
-  launcher::TSplash splash;
+  launcher::Splash splash;
   splash.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
   EXPECT_EQ(splash.windowTitle(), "    initializing...");
@@ -32,9 +32,9 @@ TEST(LauncherWindowsTest, SplashSitsAt720By240WithItsCaption) {
 
 TEST(LauncherWindowsTest, MainWindowIsCentredCaptionedAndEndsAfterTwoTicks) {
   test::RecordingLauncherSystem system;
-  LauncherCore core(system, "/home/ann", true);
-  launcher::TMainForm form(core, kOwn);
-  QSignalSpy ended(&form, &launcher::TMainForm::ended);
+  launcher::LauncherCore core(system, "/home/ann", true);
+  launcher::MainForm form(core, kOwn);
+  QSignalSpy ended(&form, &launcher::MainForm::ended);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -57,9 +57,9 @@ TEST(LauncherWindowsTest, MainWindowIsCentredCaptionedAndEndsAfterTwoTicks) {
 TEST(LauncherWindowsTest, DataFolderOutOfReachShowsTheErrorWithoutStoppingTheTimer) {
   test::RecordingLauncherSystem system;
   system.failingFolders = {"/nowhere/QuillmoorData/Hoofline"};
-  LauncherCore core(system, "/nowhere", true);
-  launcher::TMainForm form(core, kOwn);
-  QSignalSpy ended(&form, &launcher::TMainForm::ended);
+  launcher::LauncherCore core(system, "/nowhere", true);
+  launcher::MainForm form(core, kOwn);
+  QSignalSpy ended(&form, &launcher::MainForm::ended);
 
   auto* box = form.findChild<QMessageBox*>("launcherErrorBox");
   if (box == nullptr) {
@@ -73,11 +73,17 @@ TEST(LauncherWindowsTest, DataFolderOutOfReachShowsTheErrorWithoutStoppingTheTim
 
   form.Timer1()->setInterval(1);  // the 30 ticks without the 30 seconds
   ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 10000));
-  EXPECT_EQ(system.calls.size(), 1u) << "only the one try at the data folder";
+  EXPECT_EQ(std::count_if(system.calls.begin(), system.calls.end(),
+                          [](const std::string& call) { return call.starts_with("chdir"); }),
+            1)
+      << "only the one try at the data folder";
+  EXPECT_EQ(std::count_if(system.calls.begin(), system.calls.end(),
+                          [](const std::string& call) { return call.starts_with("start"); }),
+            0);
 }
 
 TEST(LauncherWindowsTest, SecondLauncherWaitsThenShowsTheMessageAndEnds) {
-  SingleInstanceLock first = SingleInstanceLock::TryAcquire(kLauncherLockName);
+  SingleInstanceLock first = SingleInstanceLock::TryAcquire(launcher::kLauncherLockName);
   ASSERT_TRUE(first.held());
   QStringList shown;
   SetMessageBoxHandler([&](const QString& text) { shown << text; });
