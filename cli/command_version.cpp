@@ -46,8 +46,8 @@ int RunVersionCommand(int argc, char** argv) {
             << "Database format read (the twelve files CHART, HORSE, jockey, Jock, trainer, Barn "
                ".MAP and .IDX):\n";
   Limit("race days", DayText(0) + " to " + DayText(0xFFFF) + " (day numbers 0 to 65535)");
-  Limit("CHART.IDX records", "below " + Number(Charts::kRecordLimit) +
-                                 "; records past it read as no race");
+  Limit("CHART.IDX records",
+        "below " + Number(Charts::kRecordLimit) + "; records past it read as no race");
   Limit("horse numbers", "below " + Number(Horses::kHorseLimit));
   Limit("jockey numbers", "up to " + Number(kJockeyKind.numberMask));
   Limit("trainer numbers", "up to " + Number(kTrainerKind.numberMask));

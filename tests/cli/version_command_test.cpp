@@ -17,9 +17,9 @@ TEST(VersionCommand, PrintsTheProjectVersionAndTheFormatLimits) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_THAT(run.out, StartsWith(std::string("hoofline ") + HOOFLINE_VERSION + "\n"));
-  for (const char* limit : {"Wed 28-Nov-1973 to ", "below 4194304 (0x400000)",
-                            "below 524288 (0x80000)", "up to 16383 (0x3FFF)",
-                            "up to 32767 (0x7FFF)"}) {
+  for (const char* limit :
+       {"Wed 28-Nov-1973 to ", "below 4194304 (0x400000)", "below 524288 (0x80000)",
+        "up to 16383 (0x3FFF)", "up to 32767 (0x7FFF)"}) {
     EXPECT_THAT(run.out, HasSubstr(limit));
   }
 }

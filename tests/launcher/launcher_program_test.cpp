@@ -231,7 +231,8 @@ TEST_F(LauncherProgramTest, SecondLauncherStartedDuringTheFirstsTicksGoesOnAfter
   EXPECT_EQ(ReadLines(log()).size(), 2u);
 }
 
-TEST_F(LauncherProgramTest, FirstStartOfASystemInstallMakesTheDataFolderAndStartsTheViewerBesideIt) {
+TEST_F(LauncherProgramTest,
+       FirstStartOfASystemInstallMakesTheDataFolderAndStartsTheViewerBesideIt) {
   // As from the package: the launcher and the viewer in one program folder, and a profile that
   // has never seen Hoofline.
   const std::string programs = profile_ + "/opt/hoofline";

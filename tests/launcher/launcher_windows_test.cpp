@@ -8,10 +8,11 @@
 #include <QTimer>
 
 #include "launcher/launcher_core.h"
-#include "launcher/qt/main_form.h"
 #include "launcher/qt/launcher_program.h"
+#include "launcher/qt/main_form.h"
 #include "launcher/qt/splash.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/program_icon.h"
 #include "platform/single_instance_lock.h"
 #include "tests/launcher/recording_launcher_system.h"
 
@@ -94,6 +95,25 @@ TEST(LauncherWindowsTest, SecondLauncherWaitsThenShowsTheMessageAndEnds) {
   EXPECT_EQ(shown, QStringList{"Whoa!  Only one instance of Hoofline16.EXE at a time."});
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->isVisible()) << "no window was created: " << w->objectName().toStdString();
+}
+
+TEST(LauncherWindowsTest, WindowsCarryTheProgramIconInTheMenuEntrysSizes) {
+  const QList<QSize> sizes = ProgramIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  EXPECT_FALSE(ProgramIcon().pixmap(48, 48).isNull()) << "the icon is built into the program";
+
+  UseProgramIcon();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "hoofline");
+  test::RecordingLauncherSystem system;
+  launcher::LauncherCore core(system, "/home/ann", true);
+  launcher::MainForm form(core, kOwn);
+  launcher::Splash splash;
+  for (const QWidget* window :
+       {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(&splash)}) {
+    EXPECT_EQ(window->windowIcon().availableSizes(), sizes) << window->objectName().toStdString();
+  }
+  QGuiApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace
