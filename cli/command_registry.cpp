@@ -8,6 +8,7 @@
 #include "cli/command_sample_db.h"
 #include "cli/command_show.h"
 #include "cli/command_tracks.h"
+#include "cli/command_version.h"
 
 namespace hoofline {
 
@@ -38,6 +39,7 @@ const Command kCommands[] = {
      RunTracksCommand},
     {"races", "[--data DIR] --day YYYY-MM-DD TRACK", "list the races of a day at a track",
      RunRacesCommand},
+    {"--version", "", "print the version and the database format's limits", RunVersionCommand},
 };
 
 }  // namespace
