@@ -81,7 +81,7 @@ int RunShowCommand(int argc, char** argv) {
   try {
     Database db;
     StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+    ReportLoadWarnings("show", LoadDatabase(db, globals, args.load));
 
     // The history starts as 30 empty slots and stays in memory: FormShow and FormClose, which
     // read and write History.Lst, are not run.

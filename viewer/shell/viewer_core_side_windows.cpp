@@ -27,6 +27,7 @@ void ViewerCore::ChartLabelClick() {
 }
 
 void ViewerCore::ShowChartBrowser() {
+  RefreshDatabase();
   if (!chartBrowser.Created()) chartBrowser.FormCreate(globals);
   host.ShowModal(SideWindow::ChartBrowser);
 }
