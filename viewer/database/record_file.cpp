@@ -67,11 +67,16 @@ RecordFile::~RecordFile() {
   Close();
 }
 
-void RecordFile::Fail(const std::string& cause) const {
+// "<folder>: <file>", the way every message begins.
+std::string RecordFile::Named() const {
   const std::string& name = diskName_.empty() ? fileName_ : diskName_;
-  std::string message = name.empty() ? std::string("record file") : name;
-  if (!folder_.empty()) message = FolderForMessages(folder_) + ": " + message;
-  throw DatabaseError(message + ": " + cause);
+  std::string named = name.empty() ? std::string("record file") : name;
+  if (!folder_.empty()) named = FolderForMessages(folder_) + ": " + named;
+  return named;
+}
+
+void RecordFile::Fail(const std::string& cause) const {
+  throw DatabaseError(Named() + ": " + cause);
 }
 
 std::string RecordFile::Path() const {
@@ -158,7 +163,7 @@ bool RecordFile::Faulted() const {
 }
 
 void RecordFile::CheckIntact() const {
-  if (Faulted()) Fail("changed while it was being read; try again");
+  if (Faulted()) throw DatabaseError(Named() + " changed while it was being read; try again");
 }
 
 const std::uint8_t* RecordFile::Record(std::int64_t n) const {

@@ -60,6 +60,7 @@ class RecordFile {
   bool Faulted() const;
   // Raises DatabaseError naming the folder and this file with `cause`.
   [[noreturn]] void Fail(const std::string& cause) const;
+  std::string Named() const;
   std::size_t RecordSize() const { return recordSize_; }
   // Whole records in the file (a cut-off tail record does not count).
   std::uint64_t RecordCount() const { return recordCount_; }
