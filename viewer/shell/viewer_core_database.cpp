@@ -33,14 +33,28 @@ bool UpdateStartupNotice(GlassModel& glass, ScreenLines& screen, const std::stri
 }
 
 // The record numbers the arrow keys step through belong to the old CHART.IDX: found again from
-// the race keys, which name the same races in the new files (0 where a race is gone).
-void FindRaceEntriesAgain(Database& db, ReportState& report, bool chartShown) {
-  const std::size_t last = std::min<std::size_t>(report.RaceCount, report.RaceKeys.size() - 1);
+// the race keys, which name the same races in the new files. The starts end before the first
+// race the new files do not hold (as the report's walk of the career ends at a race it cannot
+// find); a chart shown of a race that is gone leaves nothing to step along its card.
+void FindRaceEntriesAgain(Database& db, ReportState& report, NavigationState& nav) {
   ChartRecord record;
-  for (std::size_t slot = 0; slot <= last; ++slot) {
-    if (slot == 0 && !chartShown) continue;  // slot 0 holds the horse until a chart is shown
+  const std::size_t last = std::min<std::size_t>(report.RaceCount, report.RaceKeys.size() - 1);
+  for (std::size_t slot = 1; slot <= last; ++slot) {
     const std::int32_t found = db.charts.ChartFind(report.RaceKeys[slot], record);
-    report.RaceEntries[slot] = found > 0 ? found : 0;
+    if (found <= 0) {
+      report.RaceCount = static_cast<std::uint16_t>(slot - 1);
+      break;
+    }
+    report.RaceEntries[slot] = found;
+  }
+  report.SelectedRace = std::min(report.SelectedRace, report.RaceCount);
+  if (!nav.HorseShown) {  // slot 0 holds the race shown
+    const std::int32_t found = db.charts.ChartFind(report.RaceKeys[0], record);
+    if (found > 0) {
+      report.RaceEntries[0] = found;
+    } else {
+      nav.HorseShown = true;
+    }
   }
 }
 
@@ -50,7 +64,7 @@ void ViewerCore::RefreshDatabase() {
   const std::string oldText = globals.LastChartText;
   if (!databaseWatch.Refresh(db, globals)) return;
 
-  FindRaceEntriesAgain(db, report, !nav.HorseShown);
+  FindRaceEntriesAgain(db, report, nav);
   chartBrowser = ChartBrowser();  // its day list is built again from the new tables
   if (UpdateStartupNotice(glass, screen, oldText, globals.LastChartText)) host.GlassChanged(true);
 
