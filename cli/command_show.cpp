@@ -88,6 +88,8 @@ int RunShowCommand(int argc, char** argv) {
     ScriptedHost host;
     ViewerCore core(db, globals, host);
     host.Attach(core);
+    // One run, one database: files changed under it end the command (status 3), not reload.
+    core.databaseWatch.reload = false;
     core.FormCreate();
     host.Pump();
     core.FigureView = static_cast<std::uint8_t>(args.view);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,35 @@ TEST(ChangedDatabase, AFileCutWhileShowReadsItGivesStatusThreeAndTheMessage) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "hoofline show: " + dir.File("Data") +
                      ": CHART.IDX changed while it was being read; try again\n");
+}
+
+// A file rewritten between two of the command's steps: the command's output must come from one
+// database, so it ends with the message instead of loading the new files.
+TEST(ChangedDatabase, AFileRewrittenDuringShowGivesStatusThreeAndTheMessage) {
+  SeamReset reset;
+  fixture::TempDir dir;
+  fixture::FixtureDatabase db;
+  const auto trainer = db.AddTrainer("TRAINER ONE");
+  const auto jockey = db.AddJockey("JOCKEY ONE");
+  db.AddHorse("ALPHA", {.trainer = trainer, .jockey = jockey},
+              {{.day = Day(2024, 1, 5), .race = 5}});
+  const std::string data = db.Write(dir.File("Data"));
+  const std::string horses = dir.File("Data") + "/HORSE.IDX";
+  DatabaseWatch::afterCheck = [&] {
+    DatabaseWatch::afterCheck = {};
+    std::ofstream(horses, std::ios::binary | std::ios::app) << std::string(32, '\0');
+  };
+
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int status =
+      RunInProcess({"hoofline", "show", "--data", data, "--today", "2024-02-04", "ALPHA", "down"});
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "hoofline show: " + dir.File("Data") +
+                     ": HORSE.IDX changed while it was being read; try again\n");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "viewer/database/database_error.h"
+
 namespace hoofline {
 
 namespace {
@@ -29,14 +31,18 @@ std::vector<const RecordFile*> DatabaseFiles(const Database& db) {
           &db.jockeys.MapFile(),      &db.jockeys.ListIdxFile(),  &db.jockeys.ListMapFile()};
 }
 
-bool DatabaseChanged(const Database& db) {
+const RecordFile* FirstChangedFile(const Database& db) {
   for (const RecordFile* file : DatabaseFiles(db)) {
     if (!file->IsOpen()) continue;
-    if (file->Faulted()) return true;
+    if (file->Faulted()) return file;
     FileIdentity now;
-    if (!CurrentIdentity(file->Path(), now) || !(now == file->Identity())) return true;
+    if (!CurrentIdentity(file->Path(), now) || !(now == file->Identity())) return file;
   }
-  return false;
+  return nullptr;
+}
+
+bool DatabaseChanged(const Database& db) {
+  return FirstChangedFile(db) != nullptr;
 }
 
 void DatabaseWatch::WaitUntilStable(const Database& db) const {
@@ -63,7 +69,11 @@ void DatabaseWatch::WaitUntilStable(const Database& db) const {
 }
 
 bool DatabaseWatch::Refresh(Database& db, StartupGlobals& globals) {
-  const bool changed = DatabaseChanged(db);
+  const RecordFile* changedFile = FirstChangedFile(db);
+  const bool changed = changedFile != nullptr;
+  if (changed && !reload) {
+    throw DatabaseError(changedFile->Named() + " changed while it was being read; try again");
+  }
   if (changed) {
     WaitUntilStable(db);
     Database fresh;

@@ -15,6 +15,8 @@ std::vector<const RecordFile*> DatabaseFiles(const Database& db);
 // compared on device, inode, size and modification time; or a read of a mapping faulted (the
 // file was cut while it was read), so it must be mapped again.
 bool DatabaseChanged(const Database& db);
+// The first file for which DatabaseChanged holds, or nullptr.
+const RecordFile* FirstChangedFile(const Database& db);
 
 // Notices a database updated while it is open (the daily delivery copied over Data/) before a
 // command reads it, and loads the new files in its place.
@@ -26,6 +28,10 @@ class DatabaseWatch {
     std::chrono::milliseconds longest{10000};  // files that never settle load after this
   };
   Timing timing;
+  // false: a changed database is not loaded again; Refresh raises "<folder>: <FILE> changed
+  // while it was being read; try again" instead (for a one-shot command, whose output must come
+  // from one database).
+  bool reload = true;
   // How the wait sleeps (tests change the files while it waits).
   std::function<void(std::chrono::milliseconds)> sleep;
   // A test seam: runs after every check, between the check and the command's reads.

@@ -60,6 +60,7 @@ class RecordFile {
   bool Faulted() const;
   // Raises DatabaseError naming the folder and this file with `cause`.
   [[noreturn]] void Fail(const std::string& cause) const;
+  // "<folder>: <file>", as every message about this file begins.
   std::string Named() const;
   std::size_t RecordSize() const { return recordSize_; }
   // Whole records in the file (a cut-off tail record does not count).
