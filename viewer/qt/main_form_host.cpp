@@ -73,7 +73,7 @@ void MainForm::ShowMessage(const std::string& text) {
 
 // The strip over the foot of GLASS that tells where a hard copy went: brief, never focused.
 void MainForm::ShowNotice(const std::string& text) {
-  ShowPrintNotice(FromCp437(text).split('\n').join("   "));
+  ShowPrintNotice(QString::fromUtf8(text).split('\n').join("   "));
 }
 
 void MainForm::ShowMessageText(const QString& text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sample_marker.h"
 #include "viewer/shell/startup_notice.h"
 #include "viewer/shell/viewer_core.h"
 
@@ -15,9 +16,14 @@ namespace {
 // screen rows (until the first report): the new date goes into its "updated through" line.
 // Returns whether GLASS changed.
 bool UpdateStartupNotice(GlassModel& glass, ScreenLines& screen, const std::string& oldText,
-                         const std::string& newText) {
-  const std::vector<std::string> oldNotice = StartupNotice(oldText);
-  const std::vector<std::string> newNotice = StartupNotice(newText);
+                         const std::string& newText, bool sampleData) {
+  // The old notice said "sample data" or not; the new one says what the folder holds now.
+  std::vector<std::string> oldNotice = StartupNotice(oldText, false);
+  if (glass.lines.empty() || glass.lines.size() < oldNotice.size() ||
+      glass.lines[23] != oldNotice[23]) {
+    oldNotice = StartupNotice(oldText, true);
+  }
+  const std::vector<std::string> newNotice = StartupNotice(newText, sampleData);
   for (int n = 1; n <= 23; ++n) {
     if (screen.row(n) != oldNotice[n]) break;
     if (n == 23) {
@@ -66,7 +72,10 @@ void ViewerCore::RefreshDatabase() {
 
   FindRaceEntriesAgain(db, report, nav);
   chartBrowser = ChartBrowser();  // its day list is built again from the new tables
-  if (UpdateStartupNotice(glass, screen, oldText, globals.LastChartText)) host.GlassChanged(true);
+  if (UpdateStartupNotice(glass, screen, oldText, globals.LastChartText,
+                          HoldsSampleMarker(globals.DataRoot))) {
+    host.GlassChanged(true);
+  }
 
   std::string notice = "Database updated through " + globals.LastChartText;
   for (const std::string& warning : databaseWatch.Warnings()) notice += "\n" + warning;
