@@ -12,27 +12,30 @@ namespace hoofline {
 
 namespace {
 
-// The first of `count` records (of `size` bytes, the number at byte `offset`) whose number lies in
-// [limit, below): the largest is found first with a plain loop the compiler vectorises, the
-// record only on failure.
+// The first of `count` records (of `size` bytes, the 32-bit number at byte `offset`) whose number
+// lies in [limit, below). The whole file is first tested with a branch-free loop over the numbers
+// (in [limit, below) exactly when number - limit < below - limit, unsigned); the record is looked
+// for only when one is there.
 struct Offender {
   bool found = false;
   std::uint64_t record = 0;
   std::uint32_t number = 0;
 };
 
-Offender FirstAtOrAbove(const std::uint8_t* first, std::uint64_t count, std::size_t size,
-                        std::size_t offset, std::uint32_t limit, std::uint32_t below) {
-  std::uint32_t largest = 0;
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const std::uint32_t n = LoadLE32(first + size * i + offset);
-    largest = std::max(largest, n < below ? n : 0);
-  }
+Offender FirstInRange(const std::uint8_t* first, std::uint64_t count, std::size_t size,
+                      std::size_t offset, std::uint32_t limit, std::uint32_t below) {
   Offender offender;
-  if (largest < limit) return offender;
+  if (limit >= below) return offender;
+  const std::uint32_t span = below - limit;
+  std::uint32_t any = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint32_t n = LoadLE32(first + size * i + offset);
-    if (n >= limit && n < below) return {true, i, n};
+    any |= static_cast<std::uint32_t>(n - limit < span);
+  }
+  if (any == 0) return offender;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint32_t n = LoadLE32(first + size * i + offset);
+    if (n - limit < span) return {true, i, n};
   }
   return offender;
 }
@@ -49,7 +52,7 @@ void CheckChartRecordNumbers(const Charts& charts) {
   const std::uint8_t* first = map.Records(1, total);
   const auto records =
       static_cast<std::uint32_t>(std::min<std::uint64_t>(idx.RecordCount(), Charts::kRecordLimit));
-  const Offender bad = FirstAtOrAbove(first, total, 8, 4, records, Charts::kRecordLimit);
+  const Offender bad = FirstInRange(first, total, 8, 4, records, Charts::kRecordLimit);
   map.CheckIntact();
   if (bad.found) {
     idx.Fail("the file holds " + std::to_string(idx.RecordCount()) + " records, but " +
@@ -70,7 +73,7 @@ void CheckHorseRecordNumbers(const Horses& horses) {
   const auto records =
       static_cast<std::uint32_t>(std::min<std::uint64_t>(idx.RecordCount(), 0x80000000u));
   // Numbers of 0 and below (as signed) name no record.
-  const Offender bad = FirstAtOrAbove(first, count - 1, 4, 0, records, 0x80000000u);
+  const Offender bad = FirstInRange(first, count - 1, 4, 0, records, 0x80000000u);
   map.Advise(RecordFile::Access::Random);
   map.CheckIntact();
   if (bad.found) {

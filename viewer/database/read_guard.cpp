@@ -15,7 +15,7 @@ namespace {
 // Slots are claimed and released by the thread that maps the files; the handler only reads them.
 // Lock-free atomics, so a read in the handler never sees a half-written range.
 struct Slot {
-  std::atomic<std::uintptr_t> begin{0};
+  std::atomic<std::uintptr_t> begin{~std::uintptr_t{0}};
   std::atomic<std::uintptr_t> end{0};  // 0: the slot is free
   std::atomic<bool> faulted{false};
 };
@@ -70,10 +70,14 @@ int ReadGuard::Register(const void* begin, std::size_t length) {
   const auto first = reinterpret_cast<std::uintptr_t>(begin);
   for (int i = 0; i < kSlots; ++i) {
     Slot& slot = slots[i];
-    if (slot.end.load(std::memory_order_acquire) != 0) continue;
+    // Claimed with an empty range first (begin > end matches no address), so two threads
+    // mapping at once never share a slot.
+    std::uintptr_t free = 0;
+    if (!slot.end.compare_exchange_strong(free, 1, std::memory_order_acq_rel)) continue;
     slot.faulted.store(false, std::memory_order_relaxed);
-    slot.begin.store(first, std::memory_order_release);
+    slot.begin.store(~std::uintptr_t{0}, std::memory_order_release);
     slot.end.store(first + length, std::memory_order_release);
+    slot.begin.store(first, std::memory_order_release);
     return i;
   }
   return -1;
@@ -81,9 +85,9 @@ int ReadGuard::Register(const void* begin, std::size_t length) {
 
 void ReadGuard::Unregister(int slot) {
   if (slot < 0 || slot >= kSlots) return;
-  slots[slot].end.store(0, std::memory_order_release);
-  slots[slot].begin.store(0, std::memory_order_release);
+  slots[slot].begin.store(~std::uintptr_t{0}, std::memory_order_release);
   slots[slot].faulted.store(false, std::memory_order_relaxed);
+  slots[slot].end.store(0, std::memory_order_release);  // free again
 }
 
 bool ReadGuard::Faulted(int slot) {
