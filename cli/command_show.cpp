@@ -119,13 +119,15 @@ int RunShowCommand(int argc, char** argv) {
   try {
     Database db;
     StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+    ReportLoadWarnings("show", LoadDatabase(db, globals, args.load));
 
     // The history starts as 30 empty slots and stays in memory: FormShow and FormClose, which
     // read and write History.Lst, are not run.
     ScriptedHost host;
     ViewerCore core(db, globals, host);
     host.Attach(core);
+    // One run, one database: files changed under it end the command (status 3), not reload.
+    core.databaseWatch.reload = false;
     core.FormCreate();
     host.Pump();
     core.FigureView = static_cast<std::uint8_t>(args.view);

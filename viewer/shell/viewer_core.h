@@ -4,6 +4,7 @@
 #include <string>
 
 #include "viewer/database/database_load.h"
+#include "viewer/database/database_watch.h"
 #include "viewer/reports/report_state.h"
 #include "viewer/reports/screen_lines.h"
 #include "viewer/shell/glass.h"
@@ -70,6 +71,12 @@ class ViewerCore {
   void AlternateViewClick();  // FigureView steps 0..3; the label shows FigureView's digit
   void ORIENTClick();         // flips WideLayout; the view moves the window
 
+  // Run first by every command that reads the database: when its files changed on disk (or a
+  // read of them faulted), waits until they settle, loads them again, tells the host in a
+  // notice and puts the new date into the start-up notice. A new database that does not load
+  // raises its DatabaseError, which abandons the command; the next command tries again.
+  void RefreshDatabase();
+
   // The reports, with the core's side windows behind their hooks.
   void HorseReport(const std::string& name);
   // The card steps of Left and Right while a chart is shown; a step runs the chart report.
@@ -102,6 +109,7 @@ class ViewerCore {
   ChartBrowser chartBrowser;
   BookDirectory books;
   WebLinks webLinks;
+  DatabaseWatch databaseWatch;
 
  private:
   void StepHistory(int direction);  // Left/Right on a horse screen

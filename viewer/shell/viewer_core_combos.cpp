@@ -21,6 +21,7 @@ void RunCombinations(ViewerCore& core, ComboKind kind) {
                                : static_cast<PersonStore&>(core.db.jockeys);
   std::uint16_t& current = trainer ? core.globals.CurrentTrainer : core.globals.CurrentJockey;
 
+  core.RefreshDatabase();
   core.report.NameFromCombos = false;
   picker.Open(store.MapRead(current), store);
   const SideWindow pickerWindow = trainer ? SideWindow::TrainerPicker : SideWindow::JockeyPicker;

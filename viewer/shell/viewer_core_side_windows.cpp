@@ -29,7 +29,8 @@ void ViewerCore::ChartLabelClick() {
 }
 
 void ViewerCore::ShowChartBrowser() {
-  // The day list is built at the first showing, from the tables as start-up left them.
+  RefreshDatabase();
+  // The day list is built at the first showing, from the tables as the last load left them.
   if (!chartBrowser.Created()) chartBrowser.FormCreate(globals);
   chartBrowser.ForgetChosenRace();
   if (host.ShowModal(SideWindow::ChartBrowser) != kModalChosen) return;
