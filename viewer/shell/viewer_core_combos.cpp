@@ -32,8 +32,10 @@ void RunCombinations(ViewerCore& core, ComboKind kind) {
   const std::string name = picker.SelectedText();
 
   current = *chosen;
-  const Combinations built = BuildCombinations(core.db, kind, current, core.globals.CurrentHorse,
-                                               core.globals.CurrentYear);
+  Combinations built = BuildCombinations(core.db, kind, current, core.globals.CurrentHorse,
+                                         core.globals.CurrentYear);
+  // Each career once per opening: the filters and statistics read them while the window is up.
+  WalkComboCareers(core.db, built, core.globals.FirstChartDay);
   core.combos.Load(CombinationCaptions(kind, name), built, core.globals.CurrentHorse);
 
   // They reach the list once the window is up and scroll the preselected line into view.
