@@ -58,6 +58,7 @@ void ComboList::ShowFiltered() {
   // The same item, else the first shown line after it, else the last one before it.
   const auto at = std::lower_bound(shown_.begin(), shown_.end(), anchor_);
   selected_ = at != shown_.end() ? static_cast<int>(at - shown_.begin()) : Count() - 1;
+  anchor_ = shown_[selected_];  // the selection is now on this item
 }
 
 void ComboList::SelectShown(int line) {
