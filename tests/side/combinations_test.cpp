@@ -7,6 +7,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/qt/system_colours.h"
 #include "side_fixture.h"
@@ -17,6 +20,7 @@
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/person_picker_dialog.h"
 #include "viewer/qt/row_list.h"
+#include "viewer/windows/combo_filters.h"
 
 namespace hoofline::side_test {
 namespace {
@@ -359,6 +363,68 @@ TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceWithCaptionsInFull) {
   EXPECT_EQ(rowHeight, 19);
   EXPECT_EQ(visibleRows, (listPlace.height() - 4) / 19);
   EXPECT_EQ(visibleRows, form_->core().combos.VisibleLines());
+}
+
+TEST_F(CombinationsTest, TickingTurfShowsOnlyTurfLinesAndSaveListWritesThem) {
+  QStringList opened, turf, turfAndDirt, afterReset;
+  QString statistics, offeredFolder, offeredName;
+  std::vector<QString> errors;
+  auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    Type(window, "SMITH");
+    Press(window, Qt::Key_Return);
+  });
+  const std::string saved = dir_.File("saved.csv");
+  auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+    opened = window->list()->RowTexts();
+    QTest::mouseClick(window->checkBox(kTurfBox), Qt::LeftButton);  // every race was on dirt
+    turf = window->list()->RowTexts();
+    statistics = window->statistics()->text();
+    EXPECT_TRUE(window->checkBox(kTurfBox)->isChecked());
+    QTest::mouseClick(window->checkBox(kDirtBox), Qt::LeftButton);
+    turfAndDirt = window->list()->RowTexts();
+
+    // Esc in the save dialog (an empty answer) writes nothing; a chosen name is written.
+    window->chooseSaveFile = [&](QWidget*, const QString& folder, const QString& name) {
+      offeredFolder = folder;
+      offeredName = name;
+      return QString();
+    };
+    window->reportSaveError = [&](QWidget*, const QString& message) { errors.push_back(message); };
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    window->chooseSaveFile = [&](QWidget*, const QString&, const QString&) {
+      return QString::fromStdString(saved);
+    };
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    window->chooseSaveFile = [&](QWidget*, const QString&, const QString&) {
+      return QString::fromStdString(dir_.File("no/such/folder/list.txt"));
+    };
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+
+    QTest::mouseClick(window->resetButton(), Qt::LeftButton);
+    afterReset = window->list()->RowTexts();
+    EXPECT_FALSE(window->checkBox(kTurfBox)->isChecked());
+    EXPECT_EQ(window->focusWidget(), window->list());
+    Press(window, Qt::Key_Escape);
+  });
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+
+  EXPECT_EQ(HorsesOf(opened), (QStringList{"BRAVO", "CHARLIE", "ALPHA"}));
+  EXPECT_TRUE(turf.isEmpty());
+  EXPECT_EQ(statistics, "0 horses  0 starts  0 wins  0%  top-3 0%");
+  EXPECT_EQ(turfAndDirt, opened);
+  EXPECT_EQ(afterReset, opened);
+  EXPECT_EQ(offeredFolder.toStdString(), Resources());
+  EXPECT_EQ(offeredName, "Trainer =  SMITH JANE.txt");
+  std::ifstream csv(saved);
+  std::string header, first;
+  std::getline(csv, header);
+  std::getline(csv, first);
+  EXPECT_EQ(header.substr(0, 13), "age,sex mark,");
+  EXPECT_EQ(first.substr(0, 8), opened[0].mid(0, 2).trimmed().toStdString() + ",^,BRAV");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].contains("list.txt"));
 }
 
 // The four labels and their small F-labels open the same windows as the keys.
