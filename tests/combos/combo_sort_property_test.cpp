@@ -34,7 +34,8 @@ std::string Padded(const std::string& text, std::size_t width) {
   return (text + std::string(width, ' ')).substr(0, width);
 }
 
-Combinations RandomList(std::mt19937& random, int n) {
+// `repeats`: horse numbers repeat, so the marked horse is often listed more than once.
+Combinations RandomList(std::mt19937& random, int n, bool repeats) {
   const char* names[] = {"ALPHA", "BRAVO", "BRAVO B", "CHARLIE", "ZULU"};
   const char* partners[] = {"ortiz irad", "rosario joel", "ortiz i", "\x7f\x7f\x7f"};
   const char* tracks[] = {"Aqu", "Bel", "Sar"};
@@ -48,7 +49,7 @@ Combinations RandomList(std::mt19937& random, int n) {
     line.replace(44, 8, "01Jan24-");
     line.replace(54, 3, tracks[pick(random) % 3]);
     const auto day = static_cast<DayNumber>(18000 + pick(random) % 4 * 300);
-    const auto horse = static_cast<std::int32_t>(1 + pick(random) % (n / 2 + 2));
+    const auto horse = static_cast<std::int32_t>(repeats ? 1 + pick(random) % (n / 2 + 2) : i + 1);
     built.tables.Add(line, MakeRaceKey(day, 0x0421), 0, horse);
   }
   built.preselected = n == 0 ? -1 : pick(random) % n;
@@ -60,10 +61,12 @@ TEST(ComboSortProperty, RanksAndScanGiveThePlainProceduresResult) {
   std::vector<int> sizes = {0, 1, 2, 3, 5, 31, 32, 33, 64, 100, 257, 1000, 5000};
   std::uniform_int_distribution<int> size(0, 600);
   for (int extra = 0; extra < 20; ++extra) sizes.push_back(size(random));
-  for (const int n : sizes) {
-    const Combinations built = RandomList(random, n);
+  for (std::size_t round = 0; round < 2 * sizes.size(); ++round) {
+    const int n = sizes[round / 2];
+    const Combinations built = RandomList(random, n, round % 2 == 1);
     for (int key = ComboList::kSortHorse; key <= ComboList::kSortDate; ++key) {
-      SCOPED_TRACE("n " + std::to_string(n) + ", sort " + std::to_string(key));
+      SCOPED_TRACE("n " + std::to_string(n) + ", sort " + std::to_string(key) +
+                   (round % 2 ? ", repeated numbers" : ""));
       // Marked: a listed horse (often listed more than once), or none.
       const std::int32_t mark = n > 0 && n % 7 != 3 ? built.tables.ComboHorse[1 + n / 3] : -5;
       ComboList fast;
