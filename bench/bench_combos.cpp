@@ -8,10 +8,12 @@
 #include <string>
 
 #include "bench_data.h"
+#include "viewer/database/horses.h"
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
 #include "viewer/reports/combinations.h"
 #include "viewer/windows/combo_list.h"
+#include "viewer/windows/combo_sort.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline::bench {
@@ -67,6 +69,47 @@ BENCHMARK(BM_ComboSort)
     ->Args({kLongestList, ComboList::kSortTrack})
     ->Args({kLongestList, ComboList::kSortDate})
     ->Unit(benchmark::kMillisecond);
+
+// The same sort made exchange by exchange (the way a list holding the marked horse twice is
+// sorted), and the plain procedure of built keys on a shorter list: what the sort costs without
+// the queues.
+void BM_ComboSortExchanges(benchmark::State& state) {
+  const Combinations& built = GeneratedList(kLongestList);
+  const int n = static_cast<int>(state.range(0));
+  ComboList list;
+  list.Load(CombinationCaptions(ComboKind::Trainer, "BENCH"), built, 0);
+  std::vector<std::string> keys(n);
+  for (int k = 0; k < n; ++k) keys[k] = list.SortKeyOf(ComboList::kSortHorse, k + 1);
+  const std::vector<std::uint32_t> ranks = KeyRanks(keys, false);
+  std::vector<bool> twice(n);
+  twice[n / 3] = twice[n / 2] = true;
+  for (auto _ : state) {
+    int selected = 0;
+    benchmark::DoNotOptimize(ExchangeSortOrder(ranks, twice, selected));
+  }
+}
+BENCHMARK(BM_ComboSortExchanges)->Arg(8192)->Arg(kLongestList)->Unit(benchmark::kMillisecond);
+
+void BM_ComboSortPlain(benchmark::State& state) {
+  const Combinations& built = GeneratedList(kLongestList);
+  const int n = static_cast<int>(state.range(0));
+  ComboList list;
+  list.Load(CombinationCaptions(ComboKind::Trainer, "BENCH"), built, 0);
+  for (auto _ : state) {
+    ComboTables tables = list.Tables();
+    std::vector<std::string> keys(n + 1);
+    for (int k = 1; k <= n; ++k) keys[k] = list.SortKeyOf(ComboList::kSortHorse, k);
+    for (int i = 1; i <= n - 1; ++i) {
+      for (int j = i + 1; j <= n; ++j) {
+        if (keys[i].compare(keys[j]) <= 0) continue;
+        tables.Exchange(i, j);
+        std::swap(keys[i], keys[j]);
+      }
+    }
+    benchmark::DoNotOptimize(tables.ComboText.data());
+  }
+}
+BENCHMARK(BM_ComboSortPlain)->Arg(8192)->Unit(benchmark::kMillisecond);
 
 // The core's share of an opening: the tables loaded and the 30 posted reveal keys.
 void BM_ComboOpening(benchmark::State& state) {
@@ -150,6 +193,51 @@ void BM_ComboBusiestFilters(benchmark::State& state) {
   state.counters["starts"] = static_cast<double>(built.careers.size());
 }
 BENCHMARK(BM_ComboBusiestFilters)->Unit(benchmark::kMillisecond);
+
+// A list of 2,000 of the database's horses with starts (more than any one person of the
+// generated sample has): every career walked, then the filters and statistics as above.
+struct LongRealList {
+  LoadedDatabase loaded;
+  Combinations built;
+  LongRealList() {
+    built.kind = ComboKind::Trainer;
+    Horses& horses = loaded.db.horses;
+    const std::int64_t total = std::int64_t{horses.MainCount()} + horses.AddedCount();
+    for (std::int64_t n = 1; n <= total && built.tables.Count() < 2000; n += 97) {
+      const HorseRecord horse = horses.HorseRead(n);
+      if (horse.LastRace() == kNoRace) continue;
+      if (built.person == 0) built.person = horse.Trainer() & 0x7FFF;
+      built.tables.Add(ComboLine(horse, std::string(48, ' '), loaded.globals.CurrentYear),
+                       horse.LastRace(), horse.Jockey() & 0x7FFF, horse.Horse() & 0xFFFFFF);
+    }
+  }
+};
+
+void BM_ComboCareers2000(benchmark::State& state) {
+  LongRealList list;
+  for (auto _ : state) {
+    WalkComboCareers(list.loaded.db, list.built, list.loaded.globals.FirstChartDay);
+    benchmark::DoNotOptimize(list.built.careers.size());
+  }
+  state.counters["starts"] = static_cast<double>(list.built.careers.size());
+}
+BENCHMARK(BM_ComboCareers2000)->Unit(benchmark::kMillisecond);
+
+void BM_ComboFilters2000(benchmark::State& state) {
+  LongRealList list;
+  WalkComboCareers(list.loaded.db, list.built, list.loaded.globals.FirstChartDay);
+  ComboList combos;
+  combos.Load(CombinationCaptions(ComboKind::Trainer, "BENCH"), list.built, 0);
+  for (auto _ : state) {
+    combos.Tick(kColtsBox, true);
+    combos.Tick(kDirtBox, true);
+    combos.Tick(kShortBox, true);
+    combos.Tick(kWin0Box, true);
+    combos.Reset();
+    benchmark::DoNotOptimize(combos.StatisticsText());
+  }
+}
+BENCHMARK(BM_ComboFilters2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hoofline::bench

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -301,10 +302,22 @@ void ComboListDialog::showEvent(QShowEvent* event) {
     if (client != size()) LayOut(client);
   }
   CentreAcrossMainWindow();  // FormShow puts the top just below the main window's top
+  KeepOnScreen();
   // Laid out only now: the preselected line is brought into view with the lines below it, as
   // the opening's reveal keys (which follow) leave it.
   revealPending_ = true;
   Refresh();
+}
+
+void ComboListDialog::KeepOnScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect room = shown->availableGeometry();
+  const QRect frame = frameGeometry();
+  // Moved only as far as it must; a window larger than the screen keeps its top-left corner in.
+  const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+  const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+  if (x != frame.left() || y != frame.top()) move(x, y);
 }
 
 void ComboListDialog::keyPressEvent(QKeyEvent* event) {

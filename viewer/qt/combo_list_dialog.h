@@ -66,6 +66,8 @@ class ComboListDialog : public ModalSideWindow {
  private:
   void BuildControls();
   void LayOut(QSize client);
+  // Inside the screen's free area when the usual place would put part of it outside.
+  void KeepOnScreen();
   void ShowCaptions();
   void Refresh();
   // The selected line in view with up to 15 lines below it, as the list scrolls when its
