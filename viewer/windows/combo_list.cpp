@@ -1,6 +1,7 @@
 #include "viewer/windows/combo_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "viewer/windows/combo_sort.h"
 #include "viewer/windows/list_box_keys.h"
@@ -25,11 +26,10 @@ constexpr int kOpeningKeys = 2 * ComboList::kRevealBelow;
 
 }  // namespace
 
-void ComboList::Load(const ComboCaptions& captions, const Combinations& built,
-                     std::int32_t markHorse) {
+void ComboList::Load(const ComboCaptions& captions, Combinations built, std::int32_t markHorse) {
   captions_ = captions;
-  tables_ = built.tables;
-  careers_ = built.careers;
+  tables_ = std::move(built.tables);
+  careers_ = std::move(built.careers);
   kind_ = built.kind;
   person_ = built.person;
   markHorse_ = markHorse;

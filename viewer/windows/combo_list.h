@@ -32,7 +32,7 @@ class ComboList {
 
   // Fills the window for one opening: the texts, the items in list order with their careers,
   // ComboMarkHorse, the preselected line, ComboSort = 0 and every box clear.
-  void Load(const ComboCaptions& captions, const Combinations& built, std::int32_t markHorse);
+  void Load(const ComboCaptions& captions, Combinations built, std::int32_t markHorse);
 
   const ComboCaptions& Captions() const { return captions_; }
   const ComboTables& Tables() const { return tables_; }
