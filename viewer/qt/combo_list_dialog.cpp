@@ -294,19 +294,27 @@ void ComboListDialog::SaveClick() {
 
 void ComboListDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // The outer size is the window's 808 x 751 whatever frame the desktop draws around it.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (!sized_ && frame.width() >= 0 && frame.height() >= 0) {
-    sized_ = true;
-    const QSize client(kWidth - frame.width(), kHeight - frame.height());
-    if (client != size()) LayOut(client);
-  }
+  FitOuterSize();
   CentreAcrossMainWindow();  // FormShow puts the top just below the main window's top
   KeepOnScreen();
   // Laid out only now: the preselected line is brought into view with the lines below it, as
   // the opening's reveal keys (which follow) leave it.
   revealPending_ = true;
   Refresh();
+}
+
+void ComboListDialog::FitOuterSize() {
+  // The outer size is the window's 808 x 751 whatever frame the desktop draws around it; a
+  // desktop may tell the frame only after the window is up, so this runs again when it moves.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() < 0 || frame.height() < 0) return;
+  const QSize client(kWidth - frame.width(), kHeight - frame.height());
+  if (client != size()) LayOut(client);
+}
+
+void ComboListDialog::moveEvent(QMoveEvent* event) {
+  ModalSideWindow::moveEvent(event);
+  if (isVisible()) FitOuterSize();
 }
 
 void ComboListDialog::KeepOnScreen() {

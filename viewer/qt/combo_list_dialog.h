@@ -60,12 +60,14 @@ class ComboListDialog : public ModalSideWindow {
   void Prepare() override;
   QWidget* KeyboardFocus() const override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   // Keys reach the list only; a control other than the list neither closes nor sorts.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
   void LayOut(QSize client);
+  void FitOuterSize();
   // Inside the screen's free area when the usual place would put part of it outside.
   void KeepOnScreen();
   void ShowCaptions();
@@ -92,7 +94,6 @@ class ComboListDialog : public ModalSideWindow {
   std::vector<QRadioButton*> radioItems_;
   std::vector<QCheckBox*> checkBoxes_;
   bool revealPending_ = false;
-  bool sized_ = false;
 };
 
 }  // namespace hoofline
