@@ -57,6 +57,38 @@ TEST_F(CliCommandsTest, TrainerListInListOrder) {
   EXPECT_EQ(lines[4], "selected: 1");
 }
 
+TEST_F(CliCommandsTest, FiltersStatisticsAndCsv) {
+  const std::vector<std::string> base = {"combos",     "--data",  data_, "--today",
+                                         "2024-06-01", "trainer", "smi"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Hoofline(args);
+  };
+  // Colts: CHARLIE alone; the selection goes to the nearest shown line.
+  const ProgramRun colts = with({"--filter", "colts", "--stats"});
+  ASSERT_EQ(colts.status, 0) << colts.err;
+  const std::vector<std::string> lines = Lines(colts.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1].substr(0, 12), " 4+ CHARLIE ");
+  EXPECT_EQ(lines[2], "selected: 0");
+  EXPECT_EQ(lines[3], "1 horses  1 starts  1 wins  100%  top-3 100%");
+  EXPECT_EQ(lines[4].substr(0, 5), "with ");
+
+  // Two names of one --filter are ticked together: fillies who won, BRAVO.
+  const ProgramRun csv = with({"--filter", "fillies,1win", "--csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "age,sex mark,horse,partner,last start date,race,track code,entry,career starts,"
+            "career wins\n3,^,BRAVO,ortiz irad,2024-03-09,1,Aqu,1,1,1\n");
+
+  const ProgramRun bad = with({"--filter", "colts,grass"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("colts fillies 2yo 3yo 4up dirt turf short long maiden 1win 2wins open "
+                         "track partner"),
+            std::string::npos);
+}
+
 TEST_F(CliCommandsTest, SortAndMark) {
   const ProgramRun run = Hoofline({"combos", "--data", data_, "--today=2024-06-01", "trainer",
                                    "SMITH J", "--sort", "horse", "--mark", "charlie"});

@@ -16,7 +16,8 @@
 namespace hoofline {
 
 void MainForm::CreateSideWindows() {
-  sideWindows_.Add(SideWindow::Combos, new ComboListDialog(core_.combos, this));
+  sideWindows_.Add(SideWindow::Combos,
+                   new ComboListDialog(core_.combos, this, &core_.ResourcesFolder));
   horsePickerWindow_ = new HorsePickerWindow(core_.horsePicker, this);
   sideWindows_.Add(SideWindow::HorsePicker, horsePickerWindow_);
   sideWindows_.Add(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
