@@ -7,12 +7,12 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
-#include "platform/qt/qt_hard_copy_printer.h"
 #include "tests/gui/gui_fixture.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
+#include "viewer/qt/qt_hard_copy_printer.h"
 
 namespace hoofline::gui_test {
 namespace {

@@ -12,12 +12,12 @@
 #include "platform/document_opener.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/qt_hard_copy_printer.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/help_form.h"
 #include "viewer/qt/name_edit.h"
 #include "viewer/qt/palette_colours.h"
+#include "viewer/qt/qt_hard_copy_printer.h"
 
 namespace hoofline {
 namespace {

@@ -8,13 +8,13 @@
 #include "platform/qt/key_posting.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/modal_run.h"
-#include "platform/qt/qt_hard_copy_printer.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/cp437_text.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
 #include "viewer/qt/palette_colours.h"
+#include "viewer/qt/qt_hard_copy_printer.h"
 
 namespace hoofline {
 namespace {

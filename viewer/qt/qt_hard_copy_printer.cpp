@@ -1,4 +1,4 @@
-#include "platform/qt/qt_hard_copy_printer.h"
+#include "viewer/qt/qt_hard_copy_printer.h"
 
 #include <QDir>
 #include <QFontMetrics>
