@@ -148,9 +148,11 @@ TEST_F(MainWindow, CompactLayoutMovesTheLabelsAndGoesToTheTopEdge) {
 }
 
 struct IniCase {
+  const char* name;
   const char* ini;
   QSize size;
   int messages;
+  friend void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ViewerIni : public ViewerTest, public ::testing::WithParamInterface<IniCase> {};
@@ -172,9 +174,11 @@ TEST_P(ViewerIni, ChoosesTheLayoutBeforeTheFirstShowing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ViewerIni,
-    ::testing::Values(IniCase{"; the layout\n[Viewer]\n  layout = Compact \r\n", {804, 602}, 0},
-                      IniCase{"Layout=wide\n", {970, 557}, 0},
-                      IniCase{"Layout=tall\n", {970, 557}, 1}, IniCase{"", {970, 557}, 0}));
+    ::testing::Values(
+        IniCase{"compact", "; the layout\n[Viewer]\n  layout = Compact \r\n", {804, 602}, 0},
+        IniCase{"wide", "Layout=wide\n", {970, 557}, 0},
+        IniCase{"unknown", "Layout=tall\n", {970, 557}, 1}, IniCase{"empty", "", {970, 557}, 0}),
+    [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, AViewerIniThatIsNoFileIsReportedAndTheWideLayoutKept) {
   adjustSettings_ = [&](ViewerSettings& settings) {

@@ -194,10 +194,11 @@ int main(int argc, char** argv) {
   }
 
   saved = false;
-  auto browser = ModalWatch::For<hoofline::ChartBrowserDialog>([&](hoofline::ChartBrowserDialog& w) {
-    saved = Save(w, out, "chart-browser.png");
-    w.close();
-  });
+  auto browser =
+      ModalWatch::For<hoofline::ChartBrowserDialog>([&](hoofline::ChartBrowserDialog& w) {
+        saved = Save(w, out, "chart-browser.png");
+        w.close();
+      });
   Press(hoofline::kKeyF5);
   RunUntil([&] { return browser->done() && QApplication::activeModalWidget() == nullptr; });
   if (!saved) {
