@@ -46,6 +46,8 @@ int ViewerCore::NameEditKeyPress(int character) {
   const int upper = UpperCase(character);
   // Control characters (Backspace among them) pass; digits and other signs do not.
   if (upper >= 32 && !IsNameCharacter(upper)) return 0;
+  // A name the user edits is the user's own lookup, whatever put the text there.
+  nextLookup_ = Lookup::Fresh;
   return upper;
 }
 
