@@ -1,6 +1,7 @@
 // Where Left, Right and Up lead after browsing the history, and what the digit label redraws.
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "tests/gui/gui_fixture.h"
@@ -58,11 +59,16 @@ TEST_F(Navigation, UpAtTheNewestStartReturnsToTheHorseWhoseStartsAreListed) {
 
 TEST_F(Navigation, LeftAndRightPassOverEmptySlotsAndDoNothingWithoutAFilledOne) {
   Start();
-  bool pickerOpened = false;
-  auto picker = WhenModal<HorsePickerWindow>([&](HorsePickerWindow* window) {
-    pickerOpened = true;
-    window->close();
+  // Any horse picker (a filler text looked up) is noted and closed at once.
+  int pickersOpened = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* picker = qobject_cast<HorsePickerWindow*>(QApplication::activeModalWidget())) {
+      ++pickersOpened;
+      picker->close();
+    }
   });
+  closer.start(20);
   // No horse in the history yet: nothing to step to.
   const QStringList notice = GlassLines();
   Press(form_.get(), Qt::Key_Left);
@@ -76,7 +82,7 @@ TEST_F(Navigation, LeftAndRightPassOverEmptySlotsAndDoNothingWithoutAFilledOne) 
   EXPECT_TRUE(PressForScreen(Qt::Key_Left).section('\n', 2, 2).contains("ALPHA"));
   EXPECT_TRUE(PressForScreen(Qt::Key_Right).section('\n', 2, 2).contains("BRAVO"));
   QTest::qWait(100);
-  EXPECT_FALSE(pickerOpened);
+  EXPECT_EQ(pickersOpened, 0);
   EXPECT_TRUE(WaitForNameField());
 }
 
