@@ -10,6 +10,7 @@
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
 #include "cli/database_options.h"
+#include "cli/shared_prefix_notice.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
@@ -107,6 +108,7 @@ int ListCombinations(const CombosArguments& args) {
               << "\"\n";
     return 1;
   }
+  TellSharedPrefix("combos", who, store, args.prefix, record);
   if (args.mark) {
     HorseRecord horse;
     if (db.horses.HorseFind(PadText(24, UpperText(*args.mark)), horse) <= 0) {

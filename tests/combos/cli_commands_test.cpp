@@ -110,6 +110,7 @@ TEST_F(CliCommandsTest, FailuresAndTheirExitStatus) {
            {"combos", "--colour", "trainer", "S"},
            {"days", "--data", data_, "x"},
            {"days", "--data", data_, "0", "1"},
+           {"days", "--data", data_, "2024-02-30"},
            {"days", "--sort", "date"},
        }) {
     const ProgramRun run = Hoofline(bad);
@@ -126,13 +127,19 @@ TEST_F(CliCommandsTest, DaysAndTrackRows) {
   ASSERT_EQ(days.status, 0) << days.err;
   EXPECT_EQ(days.out, "Sat 09-Mar-2024\nSat 02-Mar-2024\n");
 
+  // The tracks of line 1, without the window's hyphen rows; a date gives the same.
   const ProgramRun tracks = Hoofline({"days", "--data", data_, "1"});
   ASSERT_EQ(tracks.status, 0) << tracks.err;
-  const std::vector<std::string> rows = Lines(tracks.out);
-  ASSERT_EQ(rows.size(), 30u);
-  EXPECT_EQ(rows[0], TrackName(2));
-  EXPECT_EQ(rows[1], TrackName(5));
-  EXPECT_EQ(rows[2], "----------------");
+  EXPECT_EQ(Lines(tracks.out), (std::vector<std::string>{TrackName(2), TrackName(5)}));
+  const ProgramRun byDate = Hoofline({"days", "--data", data_, "2024-03-02"});
+  ASSERT_EQ(byDate.status, 0) << byDate.err;
+  EXPECT_EQ(byDate.out, tracks.out);
+  EXPECT_EQ(Lines(Hoofline({"days", "--data", data_, "2024-03-09"}).out),
+            std::vector<std::string>{TrackName(2)});
+
+  const ProgramRun noCharts = Hoofline({"days", "--data", data_, "2024-03-03"});
+  EXPECT_EQ(noCharts.status, 1);
+  EXPECT_NE(noCharts.err.find("Sun 03-Mar-2024"), std::string::npos) << noCharts.err;
 
   const ProgramRun beyond = Hoofline({"days", "--data", data_, "2"});
   EXPECT_EQ(beyond.status, 1);

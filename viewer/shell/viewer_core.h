@@ -60,7 +60,11 @@ class ViewerCore {
   void JockeyButtonClick() { JockeyLabelClick(); }
   void WebLinkLabelClick();
   void ChartLabelClick();
-  void ShowChartBrowser();
+  void ShowChartBrowser();  // a race chosen in its race column is shown as ShowCardRace does
+  // The chart of the race whose header is CHART.IDX record `record` (key `key`), as a card step
+  // shows it: Left and Right then walk its card, Up returns to the horse last shown; the
+  // history is not touched. Nothing happens for a day outside the chart days.
+  void ShowCardRace(RaceKey key, std::int32_t record);
   void HardCopyLabelClick();  // the label teal while HardCopy runs
   void HardCopy();            // prints on host.Printer(); nothing without a printer
   // FigureView steps 0..3 (the label shows its digit); a horse on screen is drawn again at once
