@@ -1,5 +1,7 @@
 # Shared compile settings and a helper that turns one source folder into one static library.
 
+include(${CMAKE_CURRENT_LIST_DIR}/HooflineLayers.cmake)
+
 add_library(hoofline_options INTERFACE)
 # "hoofline_version.h": the project's version for the programs to show.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/hoofline_version.h.in
@@ -22,18 +24,19 @@ if(HOOFLINE_SANITIZE)
 endif()
 
 # hoofline_folder_library(<target> [DEPS <targets...>])
-# Builds every *.cpp of the calling folder (not its subfolders) into a static library whose
-# include root is the project root, so headers are included as "viewer/database/charts.h".
+# Builds every *.cpp of the calling folder (not its subfolders) into a static library. Headers
+# are included by their path from the project root ("viewer/database/charts.h") through the
+# include root of the folder's layer, which holds only the folders the layer may include.
 function(hoofline_folder_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    hoofline_layer_includes(${target} PUBLIC)
     target_link_libraries(${target} PUBLIC hoofline_options ${ARG_DEPS})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    hoofline_layer_includes(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE hoofline_options ${ARG_DEPS})
   endif()
 endfunction()

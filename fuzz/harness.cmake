@@ -6,7 +6,7 @@ if(NOT TARGET hoofline_fuzz_harness)
     ${CMAKE_CURRENT_LIST_DIR}/database_container.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_input.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewer_session.cpp)
-  target_include_directories(hoofline_fuzz_harness PUBLIC ${PROJECT_SOURCE_DIR})
+  hoofline_layer_includes(hoofline_fuzz_harness PUBLIC fuzz)
   target_link_libraries(hoofline_fuzz_harness PUBLIC hoofline_options hoofline_shell)
 
   add_executable(hoofline_fuzz_replay ${CMAKE_CURRENT_LIST_DIR}/replay_main.cpp)

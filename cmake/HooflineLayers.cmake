@@ -1,0 +1,88 @@
+# Include roots by layer. Headers are included by their path from the project root
+# ("viewer/database/charts.h"), but no target sees the project root itself: each layer of
+# cmake/layers.txt gets a folder in the build tree that links only its own source folder and the
+# folders it may include, so an include of a layer above or beside it does not compile. (The
+# compiler then names headers by their path in the include root, a link to the source file.)
+
+set(HOOFLINE_LAYER_TABLE ${CMAKE_CURRENT_LIST_DIR}/layers.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HOOFLINE_LAYER_TABLE})
+file(STRINGS ${HOOFLINE_LAYER_TABLE} layer_lines REGEX "^[a-z/_]+:")
+set(HOOFLINE_LAYERS "")
+foreach(line IN LISTS layer_lines)
+  string(REGEX MATCH "^([^:]+):(.*)$" matched "${line}")
+  string(STRIP "${CMAKE_MATCH_2}" below)
+  separate_arguments(below UNIX_COMMAND "${below}")
+  list(APPEND HOOFLINE_LAYERS ${CMAKE_MATCH_1})
+  set(HOOFLINE_LAYER_BELOW_${CMAKE_MATCH_1} ${below})
+endforeach()
+
+# hoofline_layer_of(<out_var> <folder>): the layer a source folder belongs to, the longest
+# folder of the table that holds it.
+function(hoofline_layer_of out_var folder)
+  set(found "")
+  foreach(layer IN LISTS HOOFLINE_LAYERS)
+    string(LENGTH "${layer}" layer_length)
+    string(LENGTH "${found}" found_length)
+    if((folder STREQUAL layer OR folder MATCHES "^${layer}/") AND layer_length GREATER found_length)
+      set(found ${layer})
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "${folder} is in no layer of cmake/layers.txt")
+  endif()
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# Links one source folder into an include root. A layer nested in the folder (platform/qt in
+# platform) stays out: the folder is then linked entry by entry, leaving the nested layer's
+# entry to be linked only where that layer is allowed.
+function(hoofline_link_layer_folder root folder)
+  set(nested "")
+  foreach(other IN LISTS HOOFLINE_LAYERS)
+    if(other MATCHES "^${folder}/")
+      string(REPLACE "${folder}/" "" entry "${other}")
+      if(entry MATCHES "/")
+        message(FATAL_ERROR "${other}: a layer may nest only directly in another layer")
+      endif()
+      list(APPEND nested ${entry})
+    endif()
+  endforeach()
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT nested)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    return()
+  endif()
+  file(MAKE_DIRECTORY ${root}/${folder})
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
+       ${PROJECT_SOURCE_DIR}/${folder}/*)
+  foreach(entry IN LISTS entries)
+    if(NOT entry IN_LIST nested)
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder}/${entry} ${root}/${folder}/${entry} SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
+
+# hoofline_layer_includes(<target> <PUBLIC|PRIVATE|INTERFACE> [<folder>])
+# Gives the target the include root of the layer of <folder> (a path from the project root;
+# by default the folder of the calling CMakeLists.txt).
+function(hoofline_layer_includes target scope)
+  if(ARGC GREATER 2)
+    set(folder ${ARGV2})
+  else()
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  hoofline_layer_of(layer ${folder})
+  string(REPLACE "/" "_" root_name ${layer})
+  set(root ${PROJECT_BINARY_DIR}/include_roots/${root_name})
+  get_property(made GLOBAL PROPERTY hoofline_include_root_${root_name})
+  if(NOT made)
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root})
+    foreach(allowed IN ITEMS ${layer} ${HOOFLINE_LAYER_BELOW_${layer}})
+      hoofline_link_layer_folder(${root} ${allowed})
+    endforeach()
+    set_property(GLOBAL PROPERTY hoofline_include_root_${root_name} TRUE)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
