@@ -4,7 +4,7 @@
 
 namespace hoofline {
 
-// Module EnvironS: the user's profile folder, read once. USERPROFILE when set, else HOME;
+// The user's profile folder, read once. USERPROFILE when set, else HOME;
 // kept whole, however long.
 const std::string& UserProfile();
 // The same rule on explicit values (for tests).
