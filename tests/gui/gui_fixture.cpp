@@ -73,6 +73,10 @@ void ViewerTest::SetUp() {
     prompts_ << caption + "|" + label;
     return std::optional<QString>(QString());
   });
+  SetYesNoHandler([this](const QString& question) {
+    questions_ << question;
+    return yesNoAnswer_;
+  });
 }
 
 void ViewerTest::TearDown() {
@@ -80,6 +84,7 @@ void ViewerTest::TearDown() {
   form_.reset();
   SetMessageBoxHandler(nullptr);
   SetTextPromptHandler(nullptr);
+  SetYesNoHandler(nullptr);
 }
 
 void ViewerTest::Start() {
@@ -88,7 +93,7 @@ void ViewerTest::Start() {
   ViewerSettings settings = folders_->Settings(opener_);
   if (adjustSettings_) adjustSettings_(settings);
   form_ = std::make_unique<MainForm>(db_, globals_, settings);
-  form_->core().WideLayout = wideLayout_;
+  if (wideLayout_) form_->core().WideLayout = *wideLayout_;
   form_->CreateSideWindows();
   QObject::connect(form_.get(), &MainForm::closed, [this] { formClosed_ = true; });
   ASSERT_TRUE(window_test::ShowActive(*form_));

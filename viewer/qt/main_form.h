@@ -73,6 +73,7 @@ class MainForm : public QWidget, public ViewerHost {
   void RenewCaret() override;
   void GlassChanged(bool replaced) override;
   void ShowMessage(const std::string& text) override;
+  void ShowNotice(const std::string& text) override;
   void CloseMainWindow() override;
   void CloseMainWindowLater(int milliseconds) override;
   void ShowPrinterSetup() override;
@@ -133,6 +134,7 @@ class MainForm : public QWidget, public ViewerHost {
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QtHardCopyPrinter> hardCopyPrinter_;
+  QString iniProblem_;  // why viewer.ini was not used, told when the window shows
   bool shown_ = false;
   bool closing_ = false;
 };

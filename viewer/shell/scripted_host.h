@@ -29,7 +29,7 @@ class ScriptedHost : public ViewerHost {
   // delivered before it returns.
   void PressKey(int virtualKey);           // to the focused control
   void TypeText(const std::string& text);  // each character's key down and key press
-  void ClickGlass();                       // GLASS takes the focus from the name field
+  void ClickGlass();                       // the name field keeps the focus
   // Delivers posted keys one by one until none is left. Raises std::runtime_error when keys
   // keep coming (more than maxDeliveries in one pump), which means the handlers loop.
   void Pump();
@@ -46,6 +46,7 @@ class ScriptedHost : public ViewerHost {
   Focus focus = Focus::NameEdit;
   std::vector<SideWindow> modalsShown;
   std::vector<std::string> messages;
+  std::vector<std::string> notices;
   std::vector<bool> glassChanges;  // one entry per change: true = replaced
   std::vector<int> postedKeys;     // every key posted, in order
   std::vector<std::string> openedDocuments;
@@ -66,6 +67,7 @@ class ScriptedHost : public ViewerHost {
   void RenewCaret() override { ++caretRenewals; }
   void GlassChanged(bool replaced) override { glassChanges.push_back(replaced); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowNotice(const std::string& text) override { notices.push_back(text); }
   void CloseMainWindow() override { ++closeRequests; }
   void CloseMainWindowLater(int milliseconds) override { closeLaterMilliseconds = milliseconds; }
   void ShowPrinterSetup() override { ++printerSetups; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "viewer/database/database_load.h"
+#include "viewer/database/database_watch.h"
 #include "viewer/reports/report_state.h"
 #include "viewer/reports/screen_lines.h"
 #include "viewer/shell/glass.h"
@@ -60,11 +61,23 @@ class ViewerCore {
   void JockeyButtonClick() { JockeyLabelClick(); }
   void WebLinkLabelClick();
   void ChartLabelClick();
-  void ShowChartBrowser();
+  void ShowChartBrowser();  // a race chosen in its race column is shown as ShowCardRace does
+  // The chart of the race whose header is CHART.IDX record `record` (key `key`), as a card step
+  // shows it: Left and Right then walk its card, Up returns to the horse last shown; the
+  // history is not touched. Nothing happens for a day outside the chart days.
+  void ShowCardRace(RaceKey key, std::int32_t record);
   void HardCopyLabelClick();  // the label teal while HardCopy runs
   void HardCopy();            // prints on host.Printer(); nothing without a printer
-  void AlternateViewClick();  // FigureView steps 0..3; the label shows FigureView's digit
-  void ORIENTClick();         // flips WideLayout; the view moves the window
+  // FigureView steps 0..3 (the label shows its digit); a horse on screen is drawn again at once
+  // in the new view, in place of its old screen, while a chart on screen stays.
+  void AlternateViewClick();
+  void ORIENTClick();  // flips WideLayout; the view moves the window
+
+  // Run first by every command that reads the database: when its files changed on disk (or a
+  // read of them faulted), waits until they settle, loads them again, tells the host in a
+  // notice and puts the new date into the start-up notice. A new database that does not load
+  // raises its DatabaseError, which abandons the command; the next command tries again.
+  void RefreshDatabase();
 
   // The reports, with the core's side windows behind their hooks.
   void HorseReport(const std::string& name);
@@ -98,10 +111,27 @@ class ViewerCore {
   ChartBrowser chartBrowser;
   BookDirectory books;
   WebLinks webLinks;
+  DatabaseWatch databaseWatch;
 
  private:
-  void StepHistory(int direction);  // Left/Right on a horse screen
-  void BackToHorse();               // the history's first name, Enter pulse
+  // How the next lookup came about: a Left/Right step (or Up back to the horse) keeps the
+  // browsing state; any other lookup (typed, picked, from a combination line or the history
+  // window) ends the browsing, so the horse is recorded in the history again.
+  enum class Lookup { Fresh, Step };
+
+  // Left/Right on a horse screen: the next filled history row that way, wrapping; nothing when
+  // every row is an empty slot.
+  void StepHistory(int direction);
+  // Up at the newest start: the horse whose starts are listed, Enter pulse.
+  void BackToHorse();
+  void RedrawShownHorse();
+
+  Lookup nextLookup_ = Lookup::Fresh;
+  // The name the last found horse was shown under (its starts are the ones listed), and
+  // whether its screen is the one GLASS shows last.
+  std::string listedHorse_;
+  bool horseFoundByReport_ = false;
+  bool horseOnGlass_ = false;
 };
 
 }  // namespace hoofline
