@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "pread_twin.h"
 #include "viewer/database/horses.h"
 #include "viewer/reports/chart_report.h"
 #include "viewer/reports/horse_report.h"
@@ -16,34 +17,6 @@
 
 namespace hoofline::bench {
 namespace {
-
-constexpr std::size_t kNames = 1024;
-constexpr DayNumber kRecentDays = 60;
-
-// Names, as typed, of horses whose newest start is in the last two months of racing and can
-// be found in CHART.IDX: the horses one looks up.
-std::vector<std::string> RecentHorseNames(LoadedDatabase& loaded) {
-  Horses& horses = loaded.db.horses;
-  const DayNumber since = static_cast<DayNumber>(loaded.globals.LastChartDay - kRecentDays);
-  std::vector<std::string> names;
-  const std::int64_t total = std::int64_t{horses.MainCount()} + horses.AddedCount();
-  for (std::int64_t n = 1; n <= total; ++n) {
-    const HorseRecord horse = horses.HorseRead(n);
-    ChartRecord starter;
-    if (horse.LastRace() == kNoRace || KeyDay(horse.LastRace()) < since ||
-        loaded.db.charts.ChartFind(horse.LastRace(), starter) < 1) {
-      continue;
-    }
-    std::string name = UnpackName(horse.PackedName(), 16, 24, 24);
-    name.erase(name.find_last_not_of(' ') + 1);
-    HorseRecord found;
-    if (horses.HorseFind(name, found) > 0) names.push_back(name);
-  }
-  std::shuffle(names.begin(), names.end(), std::mt19937(17));
-  if (names.size() > kNames) names.resize(kNames);
-  if (names.empty()) throw std::runtime_error("the database has no horse with a recent start");
-  return names;
-}
 
 // What ViewerCore keeps for the reports, with its hooks: the history list records each name
 // shown; the picker (never needed for these names) is cancelled.
@@ -76,6 +49,83 @@ void BM_HorseReport(benchmark::State& state) {
       static_cast<double>(starts) / static_cast<double>(std::max<std::size_t>(i, 1));
 }
 BENCHMARK(BM_HorseReport)->Unit(benchmark::kMicrosecond);
+
+DayNumber BenchToday() {
+  const LoadOptions options = BenchData::Get().Options();
+  return options.today ? *options.today : LocalToday();
+}
+
+// The same reports with one pread per record, checked first against the viewer's: the same
+// starts found for every name, else the benchmark stops with an error.
+void BM_HorseReportPread(benchmark::State& state) {
+  LoadedDatabase loaded;
+  const std::vector<std::string> names = RecentHorseNames(loaded);
+  ReportRun run(loaded);
+  PreadDatabase db;
+  StartupGlobals globals;
+  db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+  PreadReport twin;
+  for (const std::string& name : names) {
+    HorseReport(run.horseContext, name);
+    if (!db.HorseReport(name, globals, twin) || twin.RaceCount != run.report.RaceCount ||
+        twin.RaceEntries != run.report.RaceEntries) {
+      state.SkipWithError(("the pread reader differs on " + name).c_str());
+      return;
+    }
+  }
+  std::size_t i = 0, starts = 0;
+  for (auto _ : state) {
+    db.HorseReport(names[i++ % names.size()], globals, twin);
+    starts += twin.RaceCount;
+    benchmark::DoNotOptimize(twin);
+  }
+  db.Close();
+  state.counters["starts_listed"] =
+      static_cast<double>(starts) / static_cast<double>(std::max<std::size_t>(i, 1));
+}
+BENCHMARK(BM_HorseReportPread)->Unit(benchmark::kMicrosecond);
+
+// Names for the cold runs, taken with the database loaded once and closed again: nothing of it
+// stays mapped while the files are evicted.
+std::vector<std::string> ColdNames() {
+  LoadedDatabase loaded;
+  return RecentHorseNames(loaded, 64);
+}
+
+// A cold start and first report: the twelve files evicted from the page cache, then the
+// start-up load and one horse report; closed again after each round.
+void BM_ColdFirstReport(benchmark::State& state) {
+  const std::vector<std::string> names = ColdNames();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EvictDatabaseFiles();
+    state.ResumeTiming();
+    LoadedDatabase loaded;
+    ReportRun run(loaded);
+    HorseReport(run.horseContext, names[i++ % names.size()]);
+    benchmark::DoNotOptimize(run.screen);
+  }
+}
+BENCHMARK(BM_ColdFirstReport)->Unit(benchmark::kMillisecond);
+
+void BM_ColdFirstReportPread(benchmark::State& state) {
+  const std::vector<std::string> names = ColdNames();
+  std::size_t i = 0;
+  PreadReport twin;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EvictDatabaseFiles();
+    state.ResumeTiming();
+    PreadDatabase db;
+    StartupGlobals globals;
+    db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+    db.HorseReport(names[i++ % names.size()], globals, twin);
+    benchmark::DoNotOptimize(twin);
+    db.Close();
+  }
+}
+BENCHMARK(BM_ColdFirstReportPread)->Unit(benchmark::kMillisecond);
 
 // The chart of one listed start (Enter on a horse screen, or the arrow keys): every start of
 // every name's report in turn.

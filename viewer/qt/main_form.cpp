@@ -86,6 +86,7 @@ void MainForm::CreateControls() {
   alternateView_ = MakeLabel("AlternateView", "0", {630, 10, 30, 30}, 16, true, true, this);
   hardCopyLabel_ = MakeLabel("HardCopyLabel", "PRINT", {675, 10, 90, 30}, 24, false, true, this);
   glass_ = new GlassView(this);
+  glass_->SetSource(&core_.glass.lines);
   glass_->setGeometry(0, 51, 972, 411);
   webLinkLabel_ = MakeLabel("WebLinkLabel", "Web Links", {35, 477, 180, 60}, 19, true, true, this);
   f9label_ = MakeLabel("f9label", "F9 ", {35, 522, 30, 15}, 13, false, true, this);

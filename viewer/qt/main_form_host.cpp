@@ -57,14 +57,11 @@ void MainForm::RenewCaret() {
 void MainForm::GlassChanged(bool replaced) {
   const GlassModel& model = core_.glass;
   glass_->SetColours(ToQColor(model.background), ToQColor(model.text));
-  const auto held = static_cast<std::size_t>(glass_->lines().size());
-  if (replaced || model.lines.size() < held) {
-    glass_->SetLines(FromCp437Rows(model.lines));
+  if (replaced || model.lines.size() < glass_->HeldLineCount()) {
+    glass_->LinesReplaced();
     return;
   }
-  QStringList added;
-  for (std::size_t i = held; i < model.lines.size(); ++i) added << FromCp437(model.lines[i]);
-  glass_->AppendLines(added);
+  glass_->LinesAppended();
 }
 
 void MainForm::ShowMessage(const std::string& text) {
