@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -86,6 +87,7 @@ std::vector<RaceKey> RunKeys(std::uint32_t count, DayNumber firstDay, unsigned d
     }
     day = static_cast<DayNumber>(day + dayStep);
   }
+  std::sort(keys.begin(), keys.end());  // key order puts track 64 before track 1
   return keys;
 }
 
