@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "viewer/database/horses.h"
 #include "viewer/reports/chart_report.h"
 #include "viewer/reports/horse_report.h"
+#include "viewer/shell/glass.h"
 #include "viewer/windows/horse_history.h"
 
 namespace hoofline::bench {
@@ -92,22 +94,27 @@ std::vector<std::string> ColdNames() {
   return RecentHorseNames(loaded, 64);
 }
 
-// A cold start and first report: the twelve files evicted from the page cache, then the
-// start-up load and one horse report; closed again after each round.
+// The first report after a cold start: the twelve files evicted from the page cache and the
+// start-up load run (neither timed; the load's walk brings CHART.MAP back), then one horse
+// report, timed, which reads what it needs of the other files from the disk.
 void BM_ColdFirstReport(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
+    {
+      LoadedDatabase loaded;
+      ReportRun run(loaded);
+      state.ResumeTiming();
+      HorseReport(run.horseContext, names[i++ % names.size()]);
+      benchmark::DoNotOptimize(run.screen);
+      state.PauseTiming();
+    }
     state.ResumeTiming();
-    LoadedDatabase loaded;
-    ReportRun run(loaded);
-    HorseReport(run.horseContext, names[i++ % names.size()]);
-    benchmark::DoNotOptimize(run.screen);
   }
 }
-BENCHMARK(BM_ColdFirstReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdFirstReport)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_ColdFirstReportPread(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
@@ -116,44 +123,60 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
-    state.ResumeTiming();
     PreadDatabase db;
     StartupGlobals globals;
     db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+    state.ResumeTiming();
     db.HorseReport(names[i++ % names.size()], globals, twin);
     benchmark::DoNotOptimize(twin);
+    state.PauseTiming();
     db.Close();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ColdFirstReportPread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The chart of one listed start (Enter on a horse screen, or the arrow keys): every start of
-// every name's report in turn.
-void BM_ChartReport(benchmark::State& state) {
+// Private memory of this process in kB (anonymous and other private pages; a mapped database
+// file's pages are page cache and count as shared or clean, so Private_Dirty leaves them out).
+double PrivateDirtyKb() {
+  std::ifstream in("/proc/self/smaps_rollup");
+  std::string word;
+  while (in >> word) {
+    if (word == "Private_Dirty:") {
+      double kb = 0;
+      in >> kb;
+      return kb;
+    }
+  }
+  return 0;
+}
+
+// What GLASS holds after 1 and after 1,000 horse reports appended as the name field's Enter
+// appends them: the packed lines' storage and the process's private memory between the two.
+void BM_GlassAfterReports(benchmark::State& state) {
   LoadedDatabase loaded;
   const std::vector<std::string> names = RecentHorseNames(loaded);
   ReportRun run(loaded);
-  std::vector<ReportState> reports;
-  for (const std::string& name : names) {
-    HorseReport(run.horseContext, name);
-    if (run.report.RaceCount > 0) reports.push_back(run.report);
-  }
-  std::size_t i = 0, slot = 0, drawn = 0, iterations = 0;
+  double storedAfterOne = 0, storedAfterAll = 0, privateGrowth = 0;
   for (auto _ : state) {
-    ReportState& report = reports[i];
-    report.SelectedRace = static_cast<std::uint16_t>(slot);  // the chart steps on to slot + 1
-    ChartReportContext context{loaded.db, loaded.globals, run.screen, report, run.nav};
-    drawn += ChartReport(context);
-    ++iterations;
-    if (++slot == report.RaceCount) {
-      slot = 0;
-      i = (i + 1) % reports.size();
+    GlassModel glass;
+    HorseReport(run.horseContext, names[0]);
+    glass.AppendScreen(run.screen);
+    storedAfterOne = static_cast<double>(glass.lines.StoredBytes());
+    const double before = PrivateDirtyKb();
+    for (std::size_t i = 1; i < 1000; ++i) {
+      HorseReport(run.horseContext, names[i % names.size()]);
+      glass.AppendScreen(run.screen);
     }
+    privateGrowth = PrivateDirtyKb() - before;
+    storedAfterAll = static_cast<double>(glass.lines.StoredBytes());
+    benchmark::DoNotOptimize(glass.lines.size());
   }
-  state.counters["drawn_share"] =
-      static_cast<double>(drawn) / static_cast<double>(std::max<std::size_t>(iterations, 1));
+  state.counters["stored_kB_after_1"] = storedAfterOne / 1024;
+  state.counters["stored_kB_after_1000"] = storedAfterAll / 1024;
+  state.counters["private_kB_growth"] = privateGrowth;
 }
-BENCHMARK(BM_ChartReport)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlassAfterReports)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hoofline::bench
