@@ -1,6 +1,9 @@
 #include "cli/arguments.h"
 
+#include <cstdio>
+
 #include "viewer/database/database_load.h"
+#include "viewer/database/utilities.h"
 
 namespace hoofline {
 
@@ -58,15 +61,20 @@ bool Digits(const std::string& text, std::size_t from, std::size_t count) {
 }
 }  // namespace
 
-std::uint16_t ParseDateValue(const std::string& option, const std::string& text) {
+std::uint16_t ParseDateValue(const std::string& option, const std::string& text,
+                             std::uint16_t lastDay) {
   const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && Digits(text, 0, 4) &&
                       Digits(text, 5, 2) && Digits(text, 8, 2);
   if (shaped) {
     const auto day = DayNumberFromDate(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
                                        std::stoi(text.substr(8, 2)));
-    if (day) return *day;
+    if (day && *day <= lastDay) return *day;
   }
-  throw UsageError(option + " wants a date YYYY-MM-DD from 1973-11-28 to 2153-05-03: " + text);
+  const CalendarDate last = DecodeDay(lastDay);
+  char lastText[16];
+  std::snprintf(lastText, sizeof lastText, "%04u-%02u-%02u", last.year, last.month, last.day);
+  throw UsageError(option + " wants a date YYYY-MM-DD from 1973-11-28 to " + lastText + ": " +
+                   text);
 }
 
 std::uint64_t ParseNumberValue(const std::string& option, const std::string& text,

@@ -41,8 +41,9 @@ class Arguments {
 };
 
 // "YYYY-MM-DD" as a day number (days from 28 November 1973); UsageError naming `option` for
-// anything else or a date outside day 0..65535.
-std::uint16_t ParseDateValue(const std::string& option, const std::string& text);
+// anything else or a date outside day 0..lastDay (65535 = 2153-05-03 at most).
+std::uint16_t ParseDateValue(const std::string& option, const std::string& text,
+                             std::uint16_t lastDay = 0xFFFF);
 // A decimal number min..max; UsageError naming `option` otherwise.
 std::uint64_t ParseNumberValue(const std::string& option, const std::string& text,
                                std::uint64_t min, std::uint64_t max);

@@ -7,6 +7,7 @@
 #include "cli/command_errors.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
+#include "common/sample_marker.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: hoofline info [--data DIR] [--today YYYY-MM-DD]\n"
-    "  Loads the race database as the viewer does at start-up and prints what it found.\n"
+    "  Loads the race database as the viewer does at start-up and prints what it found: the\n"
+    "  folder it read, whether that holds the generated sample, the counts and the days.\n"
     "  --data DIR          the folder of the twelve database files (default: the viewer's)\n"
     "  --today YYYY-MM-DD  the day taken as today (default: the local date)\n"
     "  Exit status: 0 printed, 2 bad arguments, 3 database error.\n";
@@ -64,6 +66,11 @@ int RunInfoCommand(int argc, char** argv) {
     auto count = [](auto main, auto added) {
       return std::to_string(static_cast<long long>(main) + static_cast<long long>(added));
     };
+    // Which folder was read, and whether it is the generated sample or the user's own data.
+    Line("folder", globals.DataRoot);
+    Line("sample data", HoldsSampleMarker(globals.DataRoot)
+                            ? "yes, the generated sample written by hoofline sample-db"
+                            : "no");
     Line("races", count(db.charts.MainCount(), db.charts.AddedCount()));
     Line("horses", count(db.horses.MainCount(), db.horses.AddedCount()));
     Line("trainers", count(db.trainers.MainCount(), db.trainers.AddedCount()));

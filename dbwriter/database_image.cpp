@@ -50,7 +50,8 @@ void WriteWholeFile(const std::filesystem::path& path, const std::vector<std::ui
 
 }  // namespace
 
-void WriteDatabaseFiles(const DatabaseImage& image, const std::string& folder) {
+void WriteDatabaseFiles(const DatabaseImage& image, const std::string& folder,
+                        const FileWrittenHook& afterFile) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) throw WriterError(folder + ": " + ec.message());
@@ -62,6 +63,7 @@ void WriteDatabaseFiles(const DatabaseImage& image, const std::string& folder) {
       continue;
     }
     WriteWholeFile(path, it->second);
+    if (afterFile) afterFile(name);
   }
 }
 

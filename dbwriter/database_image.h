@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -56,8 +57,13 @@ struct DatabaseImage {
   void Resize(const std::string& fileName, std::size_t size);
 };
 
+// Called with a file's name once it is complete on disk (a test seam: it may raise to stand for a
+// write that fails there).
+using FileWrittenHook = std::function<void(const std::string& fileName)>;
+
 // Writes every file of the image into `folder` (created with missing parents). A file erased from
 // the image is not written (and an older copy in the folder is removed). Raises WriterError.
-void WriteDatabaseFiles(const DatabaseImage& image, const std::string& folder);
+void WriteDatabaseFiles(const DatabaseImage& image, const std::string& folder,
+                        const FileWrittenHook& afterFile = {});
 
 }  // namespace hoofline::dbwriter

@@ -76,10 +76,11 @@ DatabaseImage BuildDatabase(const World& world, const WriteOptions& options) {
 }
 
 DatabaseLayout WriteDatabase(const World& world, const std::string& folder,
-                             const WriteOptions& options) {
+                             const WriteOptions& options, const FileWrittenHook& afterFile) {
   const WorldPlan plan = PlanWorld(world, options);
   DatabaseImage image = BuildAllButChartIdx(world, plan);
-  WriteDatabaseFiles(image, folder);  // creates the folder; CHART.IDX is not in the image yet
+  // Creates the folder; CHART.IDX is not in the image yet.
+  WriteDatabaseFiles(image, folder, afterFile);
 
   const std::filesystem::path path = std::filesystem::path(folder) / "CHART.IDX";
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
@@ -93,6 +94,7 @@ DatabaseLayout WriteDatabase(const World& world, const std::string& folder,
   if (std::fclose(file.release()) != 0) {
     throw WriterError(path.string() + ": " + std::strerror(errno));
   }
+  if (afterFile) afterFile("CHART.IDX");
   return std::move(image.layout);
 }
 

@@ -14,6 +14,7 @@ DatabaseImage BuildDatabase(const World& world, const WriteOptions& options = {}
 // Builds and writes the twelve files into `folder` (created with missing parents). CHART.IDX goes
 // straight to disk, so a big world needs no second copy of it in memory. Returns the layout.
 DatabaseLayout WriteDatabase(const World& world, const std::string& folder,
-                             const WriteOptions& options = {});
+                             const WriteOptions& options = {},
+                             const FileWrittenHook& afterFile = {});
 
 }  // namespace hoofline::dbwriter

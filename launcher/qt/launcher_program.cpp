@@ -18,6 +18,8 @@ namespace hoofline::launcher {
 int RunLauncher(const char* argv0) {
   // Made absolute now, before the data folder becomes the current folder.
   const std::string ownPath = OwnProgramPath(argv0);
+  // The profile folder is read (and a relative one made absolute) now, for the same reason.
+  const std::string& profile = UserProfile();
 
   SingleInstanceLock lock =
       SingleInstanceLock::Acquire(kLauncherLockName, kLauncherLockWaitMilliseconds);
@@ -27,14 +29,20 @@ int RunLauncher(const char* argv0) {
     ShowMessageBox(nullptr, QString::fromLatin1(kLauncherOneInstanceMessage));
     return 0;
   }
-  // A lock file that cannot be opened at all does not keep the user from working.
+  if (lock.state() == SingleInstanceLock::State::NoPrivateFolder) {
+    const std::string message = NoLockMessage("Hoofline16", lock);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    ShowMessageBox(nullptr, QString::fromStdString(message));
+    return 1;
+  }
+  // A lock file that cannot be opened in the private folder does not keep the user from working.
 
   TSplash splash;
   splash.show();
   splash.repaint();
 
   SystemLauncherSystem system;
-  LauncherCore core(system, UserProfile(), IsWow64());
+  LauncherCore core(system, profile, IsWow64());
   TMainForm mainForm(core, ownPath);
   QObject::connect(&mainForm, &TMainForm::ended, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);

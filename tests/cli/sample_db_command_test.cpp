@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/sample_marker.h"
 #include "dbwriter/database_image.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
@@ -82,6 +83,11 @@ TEST(SampleDbCommand, BadArgumentsAreUsageErrorsAndWriteNothing) {
       {{"sample-db", folder, "--end", "2024-02-30"}, "--end wants a date YYYY-MM-DD"},
       {{"sample-db", folder, "--end", "24-01-01"}, "--end wants a date YYYY-MM-DD"},
       {{"sample-db", folder, "--end", "1973-11-27"}, "--end wants a date YYYY-MM-DD"},
+      // Day 65535 is the chart keys' "no race" day.
+      {{"sample-db", folder, "--end", "2153-05-03"},
+       "--end wants a date YYYY-MM-DD from 1973-11-28 to 2153-05-02: 2153-05-03"},
+      {{"sample-db", ""}, "the folder DIR is an empty word"},
+      {{"sample-db", "--", ""}, "the folder DIR is an empty word"},
       {{"sample-db", folder, "--end=2024-01-01", "--end=2024-01-02"}, "--end is given twice"},
       {{"sample-db", folder, "--size", "3"}, "unknown option --size"},
   };
@@ -105,6 +111,40 @@ TEST(SampleDbCommand, TooEarlyAnEndOrAnUnwritableFolderIsAFileError) {
   run = RunHoofline({"sample-db", dir.File("plain/db"), "--races", "10"});
   EXPECT_EQ(run.status, 3);
   EXPECT_THAT(run.err, HasSubstr("hoofline sample-db: "));
+}
+
+// A folder that holds a database is refused (and left as it was) unless --force; a link in the
+// folder's place is never written through; the sample leaves its SAMPLE marker.
+TEST(SampleDbCommand, ADatabaseIsReplacedOnlyWithForceAndNeverThroughALink) {
+  fixture::TempDir dir;
+  const std::string data = dir.File("Data");
+  ASSERT_EQ(RunHoofline({"sample-db", data, "--races", "300", "--seed", "1"}).status, 0);
+  EXPECT_TRUE(HoldsSampleMarker(data));
+  const auto before = ReadFile(data + "/CHART.IDX");
+
+  ProgramRun run = RunHoofline({"sample-db", data, "--races", "300", "--seed", "2"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_THAT(run.err, HasSubstr("hoofline sample-db: " + data +
+                                 ": holds a database already (Barn.IDX, Barn.MAP, CHART.IDX"));
+  EXPECT_THAT(run.err, HasSubstr("give --force to replace it"));
+  EXPECT_EQ(ReadFile(data + "/CHART.IDX"), before);
+
+  run = RunHoofline({"sample-db", data, "--races", "300", "--seed", "2", "--force"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(ReadFile(data + "/CHART.IDX"), before);
+  EXPECT_TRUE(HoldsSampleMarker(data));
+  // Nothing left beside the folder.
+  std::vector<std::string> beside;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    beside.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{"Data"});
+
+  std::filesystem::create_directory(dir.File("elsewhere"));
+  std::filesystem::create_directory_symlink(dir.File("elsewhere"), dir.File("Linked"));
+  run = RunHoofline({"sample-db", dir.File("Linked"), "--races", "300", "--force"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_THAT(run.err, HasSubstr("a symbolic link; the database is not written through it"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("elsewhere")));
 }
 
 }  // namespace

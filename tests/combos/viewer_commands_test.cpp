@@ -204,6 +204,20 @@ TEST_F(ViewerCommandsTest, WebLinks) {
   host_.PressKey(kKeyF9);
   EXPECT_EQ(host_.openedDocuments.back(), "https://updates.example/index.htm");
   EXPECT_EQ(host_.closeLaterMilliseconds, 3000);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(ViewerCommandsTest, WebLinksSayWhatTheirSettingsFileRefusedAndStillOpen) {
+  std::ofstream(dir_.File("Resources/weblinks.ini"))
+      << "EquibaseHorsemen=https://long.example/" << std::string(8000, 'x') << "\n";
+  host_.answerModal = [&](SideWindow) { return core_.webLinks.MouseDown(1); };
+  host_.PressKey(kKeyF9);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].find("the address of EquibaseHorsemen is 8021 characters long"),
+            std::string::npos)
+      << host_.messages[0];
+  EXPECT_EQ(host_.modalsShown.back(), SideWindow::WebLinks);
+  EXPECT_EQ(host_.openedDocuments, std::vector<std::string>{WebLinks::kDefaultAddresses[1]});
 }
 
 TEST_F(ViewerCommandsTest, ConditionBooks) {

@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/qt/message_box.h"
 #include "platform/single_instance_lock.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/support/scoped_variable.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
@@ -114,6 +116,26 @@ TEST_F(StartUp, ASecondCopyIsRefusedWithItsMessage) {
   EXPECT_EQ(messages_, QStringList{"Whoa!  Only one instance of Hoofline32.EXE at a time."});
   EXPECT_FALSE(AnyMainWindow());
   EXPECT_FALSE(std::filesystem::exists(folders_->Desktop() + "/Quillmoor HOOFLINE-32.desktop"));
+}
+
+TEST_F(StartUp, NoPrivateFolderForTheLockIsToldAndTheViewerDoesNotRun) {
+  // No runtime folder, and a file where the cache folder should be.
+  fixture::TempDir home;
+  std::ofstream(home.File(".cache")) << "not a folder\n";
+  fixture::ScopedVariable runtime("XDG_RUNTIME_DIR", nullptr);
+  fixture::ScopedVariable cache("XDG_CACHE_HOME", nullptr);
+  fixture::ScopedVariable homeVariable("HOME", home.Path().c_str());
+  ::testing::internal::CaptureStderr();
+  const int code = RunViewer(start_);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_.at(0).startsWith("Hoofline32 cannot make sure that only one copy"))
+      << messages_.at(0).toStdString();
+  EXPECT_TRUE(messages_.at(0).contains("XDG_RUNTIME_DIR is not set"));
+  EXPECT_NE(errors.find("Hoofline32 cannot make sure"), std::string::npos) << errors;
+  EXPECT_FALSE(AnyMainWindow());
+  EXPECT_FALSE(std::filesystem::exists(folders_->Resources() + "/History.Lst"));
 }
 
 TEST_F(StartUp, ACopyThatWasKilledLeavesTheLockFree) {

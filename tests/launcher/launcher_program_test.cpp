@@ -230,5 +230,39 @@ TEST_F(LauncherProgramTest, SecondLauncherStartedDuringTheFirstsTicksGoesOnAfter
   EXPECT_EQ(ReadLines(log()).size(), 2u);
 }
 
+TEST_F(LauncherProgramTest, RelativeUserProfileIsTakenFromTheFolderCurrentAtStart) {
+  fs::create_directories(desktop());
+  const fs::path saved = fs::current_path();
+  fs::current_path(fs::path(profile_).parent_path());
+  auto launcher =
+      Start(Environment("64", fs::path(profile_).filename().string()), profile_ + "/out.txt");
+  fs::current_path(saved);
+
+  ASSERT_TRUE(launcher->WaitForEnd(20)) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
+  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+            data_ + "/Exec/Hoofline32");
+}
+
+TEST_F(LauncherProgramTest, NoPrivateFolderForTheLockIsToldAndNothingIsStarted) {
+  fs::create_directories(desktop());
+  // No runtime folder, and a file where the cache folder should be: no private lock folder.
+  std::ofstream(profile_ + "/.cache") << "not a folder\n";
+  std::vector<std::string> environment;
+  for (const std::string& variable : Environment("64"))
+    if (variable.rfind("XDG_RUNTIME_DIR=", 0) != 0) environment.push_back(variable);
+  auto launcher = Start(environment, profile_ + "/out.txt");
+
+  ASSERT_TRUE(test::WaitForText(profile_ + "/out.txt",
+                                "Hoofline16 cannot make sure that only one copy of it runs", 20));
+  EXPECT_NE(ReadText(profile_ + "/out.txt").find("XDG_RUNTIME_DIR is not set"), std::string::npos);
+  // The message box waits for the user; nothing was started or written.
+  EXPECT_TRUE(launcher->Running());
+  launcher->Kill();
+  EXPECT_FALSE(fs::exists(log()));
+  EXPECT_TRUE(Entries(desktop()).empty());
+}
+
 }  // namespace
 }  // namespace hoofline

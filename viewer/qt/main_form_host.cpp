@@ -65,7 +65,7 @@ void MainForm::GlassChanged(bool replaced) {
 }
 
 void MainForm::ShowMessage(const std::string& text) {
-  ShowMessageText(FromCp437(text));
+  ShowMessageText(QString::fromUtf8(text));
 }
 
 void MainForm::ShowMessageText(const QString& text) {

@@ -42,6 +42,15 @@ int RunViewer(const ViewerStart& start) {
     db.CloseAll();
     return 0;
   }
+  if (lock.state() == SingleInstanceLock::State::NoPrivateFolder) {
+    // Two viewers unguarded would overwrite each other's History.Lst: the user is told instead.
+    const std::string message = NoLockMessage("Hoofline32", lock);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    ShowMessageBox(nullptr, QString::fromStdString(message));
+    db.CloseAll();
+    return 1;
+  }
+  // A lock file that cannot be opened in the private folder does not keep the user from working.
 
   Splash splash;
   splash.ShowNow("    initializing...");

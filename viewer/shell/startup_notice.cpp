@@ -58,7 +58,7 @@ const MakerContact& DefaultMakerContact() {
   return contact;
 }
 
-std::vector<std::string> StartupNotice(const std::string& lastChartText,
+std::vector<std::string> StartupNotice(const std::string& lastChartText, bool sampleData,
                                        const MakerContact& maker) {
   const std::string doubleRule(kInner, kDoubleHorizontal);
   const std::string singleRule = "  " + std::string(56, kSingleHorizontal) + "  ";
@@ -90,8 +90,9 @@ std::vector<std::string> StartupNotice(const std::string& lastChartText,
   std::string updated =
       Blanks(20) + "updated through :" + Blanks(2) + lastChartText.substr(0, 15) + Blanks(25);
   if (updated.size() > 79) updated.resize(79);
-  lines.push_back(updated);     // 22
-  lines.push_back(Blanks(80));  // 23
+  lines.push_back(updated);  // 22
+  // 23: "sample data" in the columns of "updated through".
+  lines.push_back(sampleData ? Blanks(20) + Fit("sample data", 60) : Blanks(80));
   return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/sample_marker.h"
 #include "viewer/reports/chart_report.h"
 #include "viewer/reports/horse_report.h"
 #include "viewer/shell/hard_copy.h"
@@ -15,7 +16,10 @@ ViewerCore::ViewerCore(Database& database, StartupGlobals& startup, ViewerHost& 
 
 void ViewerCore::FormCreate() {
   glass.Clear();
-  for (const std::string& line : StartupNotice(globals.LastChartText)) glass.AddLine(line);
+  for (const std::string& line :
+       StartupNotice(globals.LastChartText, HoldsSampleMarker(globals.DataRoot))) {
+    glass.AddLine(line);
+  }
   // GLASS lines 1..24 become screen rows 1..24, so the notice can be printed; GLASS has no
   // line 24, so row 24 ends empty.
   for (int n = 1; n <= 24; ++n) {

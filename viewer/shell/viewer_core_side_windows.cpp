@@ -13,6 +13,7 @@ constexpr int kUpdateCloseDelayMs = 3000;
 
 void ViewerCore::WebLinkLabelClick() {
   webLinks.LoadSettings(ResourcesFolder);
+  if (!webLinks.SettingsProblem().empty()) host.ShowMessage(webLinks.SettingsProblem());
   if (host.ShowModal(SideWindow::WebLinks) != kModalChosen) return;
   const int line = webLinks.Selected();
   if (line < 0) return;

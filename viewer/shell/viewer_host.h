@@ -49,6 +49,7 @@ class ViewerHost {
   // GLASS's model changed (lines appended or replaced, or colours): redraw it.
   virtual void GlassChanged(bool replaced) = 0;
 
+  // A message in UTF-8 (paths, system error texts, line breaks); only GLASS is CP437.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void CloseMainWindow() = 0;
   // Closes the main window after `milliseconds`, the viewer staying responsive meanwhile.

@@ -1,7 +1,13 @@
 #include "viewer/windows/web_links.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "viewer/windows/list_box_keys.h"
@@ -49,6 +55,7 @@ bool WebLinks::IsWebAddress(const std::string& text) {
   } else {
     return false;
   }
+  if (text.size() > kMaxAddressLength) return false;
   for (unsigned char c : text) {
     if (c <= 0x20 || c >= 0x7F) return false;
   }
@@ -57,7 +64,8 @@ bool WebLinks::IsWebAddress(const std::string& text) {
   return hostLength > 0;
 }
 
-std::array<std::string, WebLinks::kLineCount> WebLinks::ParseSettings(const std::string& iniText) {
+std::array<std::string, WebLinks::kLineCount> WebLinks::ParseSettings(const std::string& iniText,
+                                                                      std::string* problem) {
   std::array<std::string, kLineCount> addresses = kDefaultAddresses;
   std::istringstream in(iniText);
   std::string line;
@@ -80,19 +88,80 @@ std::array<std::string, WebLinks::kLineCount> WebLinks::ParseSettings(const std:
       value = value.substr(1, value.size() - 2);
     }
     for (int i = 0; i < kLineCount; ++i) {
-      if (key == Lowered(kSettingKeys[i]) && IsWebAddress(value)) addresses[i] = value;
+      if (key != Lowered(kSettingKeys[i])) continue;
+      if (value.size() > kMaxAddressLength) {
+        // Too long for the desktop's opener, which would not open it and not say so.
+        if (problem != nullptr) {
+          *problem += kSettingsFileName + ": the address of " + kSettingKeys[i] + " is " +
+                      std::to_string(value.size()) + " characters long, more than " +
+                      std::to_string(kMaxAddressLength) + "; the built-in address is used\n";
+        }
+      } else if (IsWebAddress(value)) {
+        addresses[i] = value;
+      }
     }
   }
   return addresses;
 }
 
+namespace {
+
+// The whole file at `path`, or nullopt with `problem` set (left empty for a missing file). Opened
+// without waiting and read only when it is a regular file of at most `maxBytes`: a pipe in its
+// place would freeze the viewer, a link to a device such as /dev/zero would never end.
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t maxBytes,
+                                                std::string& problem) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT) problem = path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::string> text;
+  if (::fstat(fd, &info) != 0) {
+    problem = path + ": " + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = path + ": not a regular file";
+  } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    problem = path + ": larger than " + std::to_string(maxBytes / 1024) + " KiB";
+  } else {
+    // Read up to one byte past the limit: a file that grew since fstat is refused as well.
+    std::string bytes(maxBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        problem = path + ": " + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    if (problem.empty() && got > maxBytes) {
+      problem = path + ": larger than " + std::to_string(maxBytes / 1024) + " KiB";
+    }
+    if (problem.empty()) text = bytes.substr(0, got);
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
 void WebLinks::LoadSettings(const std::string& resourcesFolder) {
   addresses_ = kDefaultAddresses;
+  problem_.clear();
   if (resourcesFolder.empty()) return;
-  std::ifstream file(resourcesFolder + "/" + kSettingsFileName, std::ios::binary);
-  if (!file) return;
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  addresses_ = ParseSettings(text);
+  std::string problem;
+  const std::optional<std::string> text =
+      ReadSmallRegularFile(resourcesFolder + "/" + kSettingsFileName, kMaxSettingsBytes, problem);
+  if (text) {
+    addresses_ = ParseSettings(*text, &problem_);
+  } else if (!problem.empty()) {
+    problem_ = problem + "; the built-in web addresses are used\n";
+  }
+  if (!problem_.empty()) problem_.pop_back();  // the last line's break
 }
 
 void WebLinks::Select(int line) {

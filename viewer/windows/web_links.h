@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "viewer/windows/window_keys.h"
@@ -19,8 +20,10 @@ namespace hoofline {
 //   DailyRacingForm = https://www.drf.com/
 //
 // Keys are matched without regard to letter case; lines starting with ";" or "#" are comments.
-// A value is used only when it is a plain http or https address (it is handed to the desktop's
-// opener); anything else keeps the default.
+// A value is used only when it is a plain http or https address of at most 8,000 characters (it
+// is handed to the desktop's opener); anything else keeps the default. The file is read only when
+// it is a regular file of at most 64 KiB, opened without waiting (a pipe or a device in its
+// place is refused, never read); a refused file or address is said in SettingsProblem().
 class WebLinks {
  public:
   static constexpr int kLineCount = 3;
@@ -31,13 +34,20 @@ class WebLinks {
   static const std::array<std::string, kLineCount> kDefaultAddresses;
   static const std::array<std::string, kLineCount> kSettingKeys;
   static const std::string kSettingsFileName;  // "weblinks.ini"
+  static constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+  static constexpr std::size_t kMaxAddressLength = 8000;
 
   WebLinks() : addresses_(kDefaultAddresses) {}
 
   // The defaults, then the overrides of resourcesFolder/weblinks.ini when it can be read.
   void LoadSettings(const std::string& resourcesFolder);
-  // The defaults with the overrides of one INI text.
-  static std::array<std::string, kLineCount> ParseSettings(const std::string& iniText);
+  // What the last LoadSettings refused (the file, or an address too long), one line each, the
+  // defaults being used instead; empty when nothing was refused.
+  const std::string& SettingsProblem() const { return problem_; }
+  // The defaults with the overrides of one INI text; a refused address is added to `problem`
+  // (when given) as a line.
+  static std::array<std::string, kLineCount> ParseSettings(const std::string& iniText,
+                                                           std::string* problem = nullptr);
   // An http:// or https:// address with a host and no blanks, control or non-ASCII bytes.
   static bool IsWebAddress(const std::string& text);
 
@@ -58,6 +68,7 @@ class WebLinks {
 
  private:
   std::array<std::string, kLineCount> addresses_;
+  std::string problem_;
   int selected_ = -1;
 };
 
