@@ -81,6 +81,11 @@ void MainForm::CloseMainWindowLater(int milliseconds) {
   QTimer::singleShot(milliseconds, Qt::PreciseTimer, this, [this] { close(); });
 }
 
+QPrinter& MainForm::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
 bool MainForm::PrinterInstalled() const {
   if (settings_.printerInstalled) return settings_.printerInstalled();
   return !QPrinterInfo::availablePrinters().isEmpty();
@@ -89,24 +94,25 @@ bool MainForm::PrinterInstalled() const {
 // The set-up dialog chooses the printer and its paper. Without a printer it offers only the
 // PDF file, whose paper the hard copy then uses (its file name is the hard copy's own).
 void MainForm::ShowPrinterSetup() {
-  if (PrinterInstalled()) printer_.setOutputFormat(QPrinter::NativeFormat);
-  QPrintDialog dialog(&printer_, this);
+  if (PrinterInstalled()) printer().setOutputFormat(QPrinter::NativeFormat);
+  QPrintDialog dialog(&printer(), this);
   dialog.setWindowTitle("Printer Setup");
   RunModal(dialog, nullptr, this);
 }
 
 HardCopyPrinter* MainForm::Printer() {
   if (PrinterInstalled()) {
-    printer_.setOutputFormat(QPrinter::NativeFormat);
-    hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(printer_);
+    printer().setOutputFormat(QPrinter::NativeFormat);
+    hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(printer());
   } else {
     hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(
-        printer_, QString::fromStdString(settings_.PrintsFolder()));
+        printer(), QString::fromStdString(settings_.PrintsFolder()));
   }
   QtHardCopyPrinter* printer = hardCopyPrinter_.get();
   printer->onFinished = [this, printer](const QString& file) {
-    ShowPrintNotice(file.isEmpty() ? QStringLiteral("Printed on %1").arg(printer_.printerName())
-                                   : QStringLiteral("Printed to %1").arg(file));
+    ShowPrintNotice(file.isEmpty()
+                        ? QStringLiteral("Printed on %1").arg(this->printer().printerName())
+                        : QStringLiteral("Printed to %1").arg(file));
   };
   printer->onFailed = [this](const QString& why) { ShowMessageText(why); };
   return printer;
