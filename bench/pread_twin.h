@@ -1,6 +1,6 @@
 #pragma once
 
-// The design the mapped stores replace, kept only to be measured against them: every record is
+// The reader the mapped stores replaced, kept only to be measured against them: every record is
 // fetched with one positioned read (pread) of its own, and the chart search keeps its original
 // cache of 4096 entries (every 128th CHART.MAP record below position 0x80000). It does the same
 // start-up load and the same horse report reads as the viewer, on the same database.

@@ -62,7 +62,7 @@ class HorseReportWriter {
   void Run(const std::string& name);
 
  private:
-  // B: the search, with the picker when the name is not found; `shown` becomes the name that
+  // The search, with the picker when the name is not found; `shown` becomes the name that
   // was found. False when the picker was cancelled.
   bool FindHorse(std::string& shown, HorseRecord& horse, std::string& key);
   void WriteHeader(const HorseRecord& horse, const std::string& key);
@@ -95,7 +95,7 @@ void HorseReportWriter::Run(const std::string& name) {
   std::string key;
   if (!FindHorse(shown, horse, key)) return;
 
-  // C: bookkeeping.
+  // Found: the bookkeeping.
   if (!nav.BrowsingHistory) nav.HistoryPos = 0;
   nav.HorseShown = true;
   ctx_.globals.CurrentHorse = horse.Horse();
@@ -112,7 +112,7 @@ void HorseReportWriter::Run(const std::string& name) {
   report.SelectedRace = 0;
   WriteHeader(horse, key);
 
-  // E: the chain of starts, newest first.
+  // The chain of starts, newest first.
   nav.ChartStepped = false;
   nav.ChartSameCard = false;
   for (int i = 1; i <= kListedStarts; ++i) {
@@ -230,7 +230,7 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   const RaceKey raceKey = report.RaceKeys[slot];
   const DayNumber day = KeyDay(raceKey);
 
-  // F.1 A trainer line when the trainer changed.
+  // A trainer line when the trainer changed.
   const std::uint16_t trainer = starter.Trainer() & 32767;
   if (trainer != lastTrainer_) {
     ReportLine trainerLine(StartTemplate());
@@ -282,7 +282,7 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   line.Put(24, furlongs.View());
   line.Put(24 + static_cast<int>(furlongs.size), SurfaceChar(surface & 0x23));
 
-  // F.10 The figure, placed against the newest start's base figure.
+  // The figure, placed against the newest start's base figure.
   const int base = FigureByte(header.BaseFigure());
   const int figure = Figure60(base + FigureByte(starter.FigureD()));
   if (slot == 1) report.NewestBase = static_cast<std::int16_t>(Figure60(base));
@@ -304,7 +304,7 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   line.Put(column, fieldText);
   if (line.At(47) == ' ') line.Put(47, '|');
 
-  // F.11 The other figure views replace the inside of the box, columns 39..59.
+  // The other figure views replace the inside of the box, columns 39..59.
   constexpr int kInside = 39;
   switch (ctx_.figureView) {
     case 1: {
