@@ -16,18 +16,19 @@
 namespace hoofline {
 
 void MainForm::CreateSideWindows() {
-  sideWindows_.Add(SideWindow::Combos, new ComboListDialog(core_.combos, this));
+  sideWindows_.Add(SideWindow::Combos,
+                   new ComboListDialog(core_.combos, this, &core_.ResourcesFolder));
   horsePickerWindow_ = new HorsePickerWindow(core_.horsePicker, this);
   sideWindows_.Add(SideWindow::HorsePicker, horsePickerWindow_);
   sideWindows_.Add(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
   sideWindows_.Add(SideWindow::JockeyPicker, new PersonPickerDialog(core_.jockeyPicker, this));
-  horseHistoryWindow_ = new HorseHistoryWindow(core_.history, this);
+  horseHistoryWindow_ = new HorseHistoryWindow(core_.history, core_.ResourcesFolder, this);
   sideWindows_.Add(SideWindow::HorseHistory, horseHistoryWindow_);
   sideWindows_.Add(SideWindow::ConditionBooks, new BookDirectoryDialog(core_.books, this));
   helpForm_ = new HelpForm(this);
   sideWindows_.Add(SideWindow::WebLinks, new WebLinksDialog(core_.webLinks, this));
   sideWindows_.Add(SideWindow::ChartBrowser,
-                   new ChartBrowserDialog(core_.chartBrowser, core_.globals, this));
+                   new ChartBrowserDialog(core_.chartBrowser, core_.db, core_.globals, this));
 }
 
 }  // namespace hoofline
