@@ -51,6 +51,20 @@ TEST(GlassLines, CopiesCompareEqualAndClearGivesTheStorageBack) {
   EXPECT_EQ(lines[0], "again");
 }
 
+TEST(GlassLines, ReplacedLinesOfTheSameOrAnotherPackedLength) {
+  GlassLines lines;
+  for (int n = 0; n < 3000; ++n) lines.push_back("line " + std::to_string(n) + "     end");
+  lines.Replace(0, "LINE 0     END");               // the same packed length: in place
+  lines.Replace(1500, std::string(90, ' ') + "x");  // another length: laid down again
+  lines.Replace(2999, "");
+  EXPECT_EQ(lines.size(), 3000u);
+  EXPECT_EQ(lines[0], "LINE 0     END");
+  EXPECT_EQ(lines[1], "line 1     end");
+  EXPECT_EQ(lines[1500], std::string(90, ' ') + "x");
+  EXPECT_EQ(lines[1501], "line 1501     end");
+  EXPECT_EQ(lines[2999], "");
+}
+
 TEST(GlassLines, AHorseScreenTakesLittleRoom) {
   // Rows of a horse screen: blank rows, the box lines and start lines; 24 rows a report.
   const std::string blank(80, ' ');

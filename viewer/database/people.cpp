@@ -133,6 +133,7 @@ void PersonStore::NameInto(std::uint32_t number, std::size_t n, char* out) const
   const std::size_t decoded = std::min<std::size_t>(n, 32);
   UnpackNameInto(record, 30, decoded, out);
   std::fill(out + decoded, out + n, ' ');
+  idx_.CheckIntact();
 }
 
 std::uint32_t PersonStore::ListMapRead(std::uint32_t number) const {

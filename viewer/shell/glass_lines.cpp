@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace hoofline {
 
@@ -53,7 +54,11 @@ char GlassLines::ByteAt(std::size_t position) const {
   return blocks_[position / kBlockBytes][position % kBlockBytes];
 }
 
-std::string GlassLines::operator[](std::size_t i) const {
+char& GlassLines::ByteAt(std::size_t position) {
+  return blocks_[position / kBlockBytes][position % kBlockBytes];
+}
+
+const std::string GlassLines::operator[](std::size_t i) const {
   const std::size_t last = ends_.at(i);
   std::size_t at = i == 0 ? 0 : ends_[i - 1];
   std::string line;
@@ -84,6 +89,26 @@ void GlassLines::push_back(std::string_view line) {
     ++used_;
   }
   ends_.push_back(static_cast<std::uint32_t>(used_));
+}
+
+void GlassLines::Replace(std::size_t i, std::string_view line) {
+  const std::size_t last = ends_.at(i);
+  const std::size_t first = i == 0 ? 0 : ends_[i - 1];
+  const std::string packed = Pack(line);
+  if (packed.size() == last - first) {
+    for (std::size_t k = 0; k < packed.size(); ++k) ByteAt(first + k) = packed[k];
+    return;
+  }
+  // Another packed length: the lines are laid down again.
+  GlassLines rebuilt;
+  for (std::size_t k = 0; k < size(); ++k) {
+    if (k == i) {
+      rebuilt.push_back(line);
+    } else {
+      rebuilt.push_back((*this)[k]);
+    }
+  }
+  *this = std::move(rebuilt);
 }
 
 void GlassLines::clear() {

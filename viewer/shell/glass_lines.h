@@ -45,9 +45,11 @@ class GlassLines {
 
   std::size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
-  // Line i as it was added; i must be below size().
-  std::string operator[](std::size_t i) const;
+  // Line i as it was added; i must be below size(). A copy: change a line with Replace.
+  const std::string operator[](std::size_t i) const;
   void push_back(std::string_view line);
+  // Line i (below size()) becomes `line`.
+  void Replace(std::size_t i, std::string_view line);
   // Every line removed and the blocks given back.
   void clear();
 
@@ -65,6 +67,7 @@ class GlassLines {
   // The packed bytes form one sequence cut into blocks; line i is the stretch from the end of
   // line i - 1 (0 for the first) to ends_[i].
   char ByteAt(std::size_t position) const;
+  char& ByteAt(std::size_t position);
 
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t used_ = 0;  // packed bytes held
