@@ -87,6 +87,20 @@ void BM_HorseReportPread(benchmark::State& state) {
 }
 BENCHMARK(BM_HorseReportPread)->Unit(benchmark::kMicrosecond);
 
+// Bytes this process has had read from the disk so far (/proc/self/io).
+double DiskReadBytes() {
+  std::ifstream in("/proc/self/io");
+  std::string word;
+  while (in >> word) {
+    if (word == "read_bytes:") {
+      double bytes = 0;
+      in >> bytes;
+      return bytes;
+    }
+  }
+  return 0;
+}
+
 // Names for the cold runs, taken with the database loaded once and closed again: nothing of it
 // stays mapped while the files are evicted.
 std::vector<std::string> ColdNames() {
@@ -100,25 +114,30 @@ std::vector<std::string> ColdNames() {
 void BM_ColdFirstReport(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
+  double readBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
     {
       LoadedDatabase loaded;
       ReportRun run(loaded);
+      const double before = DiskReadBytes();
       state.ResumeTiming();
       HorseReport(run.horseContext, names[i++ % names.size()]);
       benchmark::DoNotOptimize(run.screen);
       state.PauseTiming();
+      readBytes += DiskReadBytes() - before;
     }
     state.ResumeTiming();
   }
+  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
 }
 BENCHMARK(BM_ColdFirstReport)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_ColdFirstReportPread(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
+  double readBytes = 0;
   PreadReport twin;
   for (auto _ : state) {
     state.PauseTiming();
@@ -126,13 +145,16 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
     PreadDatabase db;
     StartupGlobals globals;
     db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+    const double before = DiskReadBytes();
     state.ResumeTiming();
     db.HorseReport(names[i++ % names.size()], globals, twin);
     benchmark::DoNotOptimize(twin);
     state.PauseTiming();
+    readBytes += DiskReadBytes() - before;
     db.Close();
     state.ResumeTiming();
   }
+  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
 }
 BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
 
