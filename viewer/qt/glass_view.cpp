@@ -62,6 +62,15 @@ QStringList GlassView::VisibleLines() const {
   return texts;
 }
 
+QString GlassView::VisibleText() const {
+  QStringList rows;
+  for (QString line : VisibleLines()) {
+    while (!line.isEmpty() && line.back() == ' ') line.chop(1);
+    rows << line;
+  }
+  return rows.join('\n');
+}
+
 int GlassView::VisibleRowCount() const {
   return std::max(1, height() / pixelHeight_);
 }

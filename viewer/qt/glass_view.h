@@ -37,6 +37,8 @@ class GlassView : public QWidget {
   QStringList lines() const;
   // The lines now in view, top first.
   QStringList VisibleLines() const;
+  // The lines in view as plain text: one line each, trailing blanks removed, "\n" between.
+  QString VisibleText() const;
   int FirstVisibleLine() const { return firstVisible_; }
   int VisibleRowCount() const;
 

@@ -136,6 +136,7 @@ class MainForm : public QWidget, public ViewerHost {
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QtHardCopyPrinter> hardCopyPrinter_;
+  QString iniProblem_;  // why viewer.ini was not used, told when the window shows
   bool shown_ = false;
   bool closing_ = false;
 };
