@@ -65,6 +65,22 @@ TEST(GlassLines, ReplacedLinesOfTheSameOrAnotherPackedLength) {
   EXPECT_EQ(lines[2999], "");
 }
 
+TEST(GlassLines, ResizeDropsTheLastLinesOrAddsEmptyOnes) {
+  GlassLines lines;
+  for (int n = 0; n < 3000; ++n) lines.push_back(std::string(40, '#') + std::to_string(n));
+  const std::size_t stored = lines.StoredBytes();
+  lines.resize(24);
+  EXPECT_EQ(lines.size(), 24u);
+  EXPECT_EQ(lines[23], std::string(40, '#') + "23");
+  EXPECT_LT(lines.StoredBytes(), stored);  // the blocks past the kept lines are given back
+  lines.push_back("after");                // written where the dropped lines were
+  EXPECT_EQ(lines[24], "after");
+  lines.resize(27);
+  EXPECT_EQ(lines[26], "");
+  lines.resize(0);
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST(GlassLines, AHorseScreenTakesLittleRoom) {
   // Rows of a horse screen: blank rows, the box lines and start lines; 24 rows a report.
   const std::string blank(80, ' ');

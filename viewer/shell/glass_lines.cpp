@@ -111,6 +111,14 @@ void GlassLines::Replace(std::size_t i, std::string_view line) {
   *this = std::move(rebuilt);
 }
 
+void GlassLines::resize(std::size_t count) {
+  while (ends_.size() < count) push_back("");
+  if (count >= ends_.size()) return;
+  ends_.resize(count);
+  used_ = ends_.empty() ? 0 : ends_.back();
+  blocks_.resize((used_ + kBlockBytes - 1) / kBlockBytes);
+}
+
 void GlassLines::clear() {
   blocks_.clear();
   blocks_.shrink_to_fit();

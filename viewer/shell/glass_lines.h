@@ -30,6 +30,23 @@ class GlassLines {
       ++index_;
       return *this;
     }
+    const_iterator operator++(int) {
+      const_iterator was = *this;
+      ++index_;
+      return was;
+    }
+    const_iterator& operator--() {
+      --index_;
+      return *this;
+    }
+    // Steps by n lines (tests compare stretches of GLASS, such as its last 24 lines).
+    const_iterator operator+(difference_type n) const {
+      return {lines_, static_cast<std::size_t>(static_cast<difference_type>(index_) + n)};
+    }
+    const_iterator operator-(difference_type n) const { return *this + (-n); }
+    difference_type operator-(const const_iterator& other) const {
+      return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
+    }
     bool operator==(const const_iterator& other) const { return index_ == other.index_; }
 
    private:
@@ -50,6 +67,9 @@ class GlassLines {
   void push_back(std::string_view line);
   // Line i (below size()) becomes `line`.
   void Replace(std::size_t i, std::string_view line);
+  // The first `count` lines kept (the rest removed, their blocks given back), or empty lines
+  // added up to `count`.
+  void resize(std::size_t count);
   // Every line removed and the blocks given back.
   void clear();
 
