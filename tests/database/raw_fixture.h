@@ -32,9 +32,9 @@ class TempFolder {
 // stores read both alike; memory spares the tests the disk).
 class FilesTarget {
  public:
-  FilesTarget(const std::string& folder)
-      : folder_(folder) {}                                   // NOLINT(google-explicit-constructor)
-  FilesTarget(MemoryDatabase& memory) : memory_(&memory) {}  // NOLINT(google-explicit-constructor)
+  // Implicit, so that each writer takes a folder or a memory database as it is.
+  FilesTarget(const std::string& folder) : folder_(folder) {}
+  FilesTarget(MemoryDatabase& memory) : memory_(&memory) {}
   void Write(const std::string& name, const Bytes& bytes) const;
 
  private:
