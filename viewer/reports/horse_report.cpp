@@ -305,8 +305,8 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   line.Put(column, fieldText);
   if (line.At(47) == ' ') line.Put(47, '|');
 
-  // The other figure views replace the inside of the box.
-  std::string inside;
+  // The other figure views replace the inside of the box, columns 39..59.
+  constexpr int kInside = 39;
   switch (ctx_.figureView) {
     case 1: {
       ReportLine inside(std::string_view{});  // blanks
