@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/cli_host.h"
 #include "cli/command_errors.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline {
@@ -85,11 +85,9 @@ int RunShowCommand(int argc, char** argv) {
 
     // The history starts as 30 empty slots and stays in memory: FormShow and FormClose, which
     // read and write History.Lst, are not run.
-    ScriptedHost host;
+    CliHost host;
     ViewerCore core(db, globals, host);
-    host.Attach(core);
-    core.FormCreate();
-    host.Pump();
+    core.Input([&] { core.FormCreate(); });
     core.FigureView = static_cast<std::uint8_t>(args.view);
 
     // Every side window is cancelled; the horse picker opened by NAME's own lookup means NAME
@@ -104,9 +102,9 @@ int RunShowCommand(int argc, char** argv) {
     };
 
     host.SetNameText(args.name);
-    host.PressKey(kKeyEnter);
+    core.NameEditKey(kKeyEnter, CharacterOfKey(kKeyEnter));
     lookingUpName = false;
-    for (const int key : args.keys) host.PressKey(key);
+    for (const int key : args.keys) core.NameEditKey(key, CharacterOfKey(key));
 
     std::string out;
     for (int n = 1; n <= 24; ++n) out += Cp437ToUtf8(core.screen.row(n)) + "\n";

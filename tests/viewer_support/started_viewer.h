@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "tests/support/scripted_host.h"
 #include "viewer/database/database_load.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline::fixture {

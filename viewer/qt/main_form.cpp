@@ -121,19 +121,14 @@ void MainForm::CreateControls() {
 }
 
 void MainForm::WireControls() {
-  nameEdit_->onKeyDown = [this](int key) {
-    bool consumed = true;
-    Guarded([&] { consumed = core_.NameEditKeyDown(key); });
-    return consumed;
+  nameEdit_->onKey = [this](int key, int character) {
+    Guarded([&] { core_.NameEditKey(key, character); });
   };
-  nameEdit_->onKeyPress = [this](int character) {
-    int passed = 0;
-    Guarded([&] { passed = core_.NameEditKeyPress(character); });
-    return passed;
-  };
-  nameEdit_->onEnter = [this] { Guarded([&] { core_.NameEditEnter(); }); };
+  // The field taking or losing the focus inside the window (a click on GLASS, the focus given
+  // back after a message); no lookup runs while the window goes.
+  nameEdit_->onEnter = [this] { Guarded([&] { core_.MoveFocus(Focus::NameEdit); }); };
   nameEdit_->onExit = [this] {
-    if (!closing_) Guarded([&] { core_.NameEditExit(); });
+    if (!closing_) Guarded([&] { core_.Input([&] { core_.MoveFocus(Focus::Glass); }); });
   };
 
   connect(glass_, &GlassView::mousePressed, this, &MainForm::GLASSMouseDown);
@@ -156,7 +151,7 @@ void MainForm::WireControls() {
   };
   for (const auto& [label, command] : labelCommands) {
     connect(label, &ClickableLabel::clicked, this,
-            [this, command] { Guarded([&] { (core_.*command)(); }); });
+            [this, command] { Guarded([&] { core_.Input([&] { (core_.*command)(); }); }); });
   }
   const std::pair<QPushButton*, Command> buttonCommands[] = {
       {chartButton_, &ViewerCore::ChartButtonClick},
@@ -165,7 +160,7 @@ void MainForm::WireControls() {
   };
   for (const auto& [button, command] : buttonCommands) {
     connect(button, &QPushButton::clicked, this,
-            [this, command] { Guarded([&] { (core_.*command)(); }); });
+            [this, command] { Guarded([&] { core_.Input([&] { (core_.*command)(); }); }); });
   }
 }
 
@@ -188,7 +183,7 @@ void MainForm::FormCreate() {
     if (settings_.isWow64) DeleteDesktopShortcut(kLauncherShortcutName, settings_.desktopFolder);
   }
 
-  Guarded([&] { core_.FormCreate(); });
+  Guarded([&] { core_.Input([&] { core_.FormCreate(); }); });
 }
 
 void MainForm::ApplyLayout(bool wide) {
@@ -271,6 +266,10 @@ void MainForm::ReportError(const std::exception& error) {
   if (!closing_ && isVisible() && QApplication::focusWidget() != nameEdit_ &&
       QApplication::activeModalWidget() == nullptr) {
     nameEdit_->setFocus(Qt::OtherFocusReason);
+  }
+  // The keys the command posted before it failed still come, each as an input of its own.
+  if (!closing_ && core_.PendingKeys() > 0) {
+    QTimer::singleShot(0, this, [this] { Guarded([&] { core_.DeliverPostedKeys(); }); });
   }
 }
 

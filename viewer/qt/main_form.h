@@ -26,9 +26,9 @@ class NameEdit;
 class QtHardCopyPrinter;
 
 // TMainForm: the viewer's one main window. It owns the viewer core and is its face: every
-// control hands its events to the core's handlers, and the core reaches the controls back only
-// through the ViewerHost calls below. A store error raised inside a handler is shown in a
-// message box and abandons only that command.
+// control hands its keys, clicks and focus moves to the core's inputs, and the core reaches the
+// controls back only through the ViewerHost calls below. A store error raised inside a handler
+// is shown in a message box and abandons only that command.
 class MainForm : public QWidget, public ViewerHost {
   Q_OBJECT
 
@@ -65,11 +65,10 @@ class MainForm : public QWidget, public ViewerHost {
 
   // ViewerHost.
   int ShowModal(SideWindow window) override;
-  void PostKey(int virtualKey) override;
   std::string NameText() const override;
   void SetNameText(const std::string& text) override;
-  void FocusGlass() override;
-  void FocusNameEdit() override;
+  void EditNameField(int virtualKey, int character) override;
+  void FocusChanged(Focus focus) override;
   void RenewCaret() override;
   void GlassChanged(bool replaced) override;
   void ShowMessage(const std::string& text) override;

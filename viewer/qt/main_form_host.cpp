@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "platform/document_opener.h"
-#include "platform/qt/key_posting.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/modal_run.h"
 #include "platform/qt/qt_hard_copy_printer.h"
@@ -29,10 +28,6 @@ int MainForm::ShowModal(SideWindow window) {
   return sideWindows_.Show(window, *this);
 }
 
-void MainForm::PostKey(int virtualKey) {
-  PostKeyPressAndRelease(virtualKey);
-}
-
 // The field's text is the core's single-byte text, byte for byte.
 std::string MainForm::NameText() const {
   return nameEdit_->text().toLatin1().toStdString();
@@ -42,12 +37,13 @@ void MainForm::SetNameText(const std::string& text) {
   nameEdit_->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void MainForm::FocusGlass() {
-  glass_->setFocus(Qt::OtherFocusReason);
+void MainForm::EditNameField(int virtualKey, int character) {
+  nameEdit_->Edit(virtualKey, character);
 }
 
-void MainForm::FocusNameEdit() {
-  nameEdit_->setFocus(Qt::OtherFocusReason);
+void MainForm::FocusChanged(Focus focus) {
+  QWidget* control = focus == Focus::Glass ? static_cast<QWidget*>(glass_) : nameEdit_;
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::RenewCaret() {

@@ -35,7 +35,7 @@ void ViewerCore::NameEditEnter() {
 int ViewerCore::NameEditKeyPress(int character) {
   if (character > 128) return 0;
   if (character == kCharEnter) {
-    host.FocusGlass();  // the field's exit shows the horse
+    MoveFocus(Focus::Glass);  // the field's exit shows the horse
     return 0;
   }
   if (character == kCharEscape) {
@@ -56,9 +56,9 @@ void ViewerCore::NameEditExit() {
   report.NameFromCombos = false;
   AppendScreen();
   host.SetNameText("");
-  host.FocusNameEdit();
+  MoveFocus(Focus::NameEdit);
   host.RenewCaret();
-  host.FocusNameEdit();
+  MoveFocus(Focus::NameEdit);
 }
 
 void ViewerCore::StepHistory(int direction) {
@@ -69,14 +69,14 @@ void ViewerCore::StepHistory(int direction) {
   if (pos > count - 1) pos = 0;
   nav.HistoryPos = static_cast<std::int16_t>(pos);
   host.SetNameText(history.Row(pos));
-  host.PostKey(kKeyEnter);
+  PostKey(kKeyEnter);
 }
 
 void ViewerCore::BackToHorse() {
   nav.HorseShown = true;
   nav.ChartStepped = true;
   host.SetNameText(history.Row(0));
-  host.PostKey(kKeyEnter);
+  PostKey(kKeyEnter);
 }
 
 bool ViewerCore::NameEditKeyDown(int virtualKey) {
@@ -91,10 +91,10 @@ bool ViewerCore::NameEditKeyDown(int virtualKey) {
       }
       history.Select(0);
       nav.HistoryShownOnce = true;
-      host.ShowModal(SideWindow::HorseHistory);
+      ShowModal(SideWindow::HorseHistory);
       // Chosen or not, row 0 holds the name to show.
       host.SetNameText(history.Row(0));
-      host.PostKey(kKeyEnter);
+      PostKey(kKeyEnter);
       return true;
     case kKeyHome:
       host.ShowMessage("[HOME]");

@@ -14,7 +14,7 @@ constexpr int kUpdateCloseDelayMs = 3000;
 void ViewerCore::WebLinkLabelClick() {
   webLinks.LoadSettings(ResourcesFolder);
   if (!webLinks.SettingsProblem().empty()) host.ShowMessage(webLinks.SettingsProblem());
-  if (host.ShowModal(SideWindow::WebLinks) != kModalChosen) return;
+  if (ShowModal(SideWindow::WebLinks) != kModalChosen) return;
   const int line = webLinks.Selected();
   if (line < 0) return;
   host.OpenDocument(webLinks.Address(line));
@@ -23,13 +23,13 @@ void ViewerCore::WebLinkLabelClick() {
 
 void ViewerCore::ChartLabelClick() {
   books.FormShow(ResourcesFolder);
-  if (host.ShowModal(SideWindow::ConditionBooks) != kModalChosen) return;
+  if (ShowModal(SideWindow::ConditionBooks) != kModalChosen) return;
   if (const std::optional<std::string> path = books.ChosenPath()) host.OpenDocument(*path);
 }
 
 void ViewerCore::ShowChartBrowser() {
   if (!chartBrowser.Created()) chartBrowser.FormCreate(globals);
-  host.ShowModal(SideWindow::ChartBrowser);
+  ShowModal(SideWindow::ChartBrowser);
 }
 
 }  // namespace hoofline
