@@ -4,6 +4,7 @@
 #include "cli/command_info.h"
 #include "cli/command_sample_db.h"
 #include "cli/command_show.h"
+#include "cli/command_version.h"
 
 namespace hoofline {
 
@@ -22,6 +23,7 @@ const Command kCommands[] = {
      "print a trainer's or jockey's combination list", RunCombosCommand},
     {"days", "[--data DIR] [LINE]", "print the chart days, or the tracks of one of them",
      RunDaysCommand},
+    {"--version", "", "print the version and the database format's limits", RunVersionCommand},
 };
 
 }  // namespace

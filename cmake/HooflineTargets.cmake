@@ -1,6 +1,10 @@
 # Shared compile settings and a helper that turns one source folder into one static library.
 
 add_library(hoofline_options INTERFACE)
+# "hoofline_version.h": the project's version for the programs to show.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/hoofline_version.h.in
+               ${PROJECT_BINARY_DIR}/generated/hoofline_version.h @ONLY)
+target_include_directories(hoofline_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
 target_compile_options(hoofline_options INTERFACE -Wall -Wextra)
 # GCC 12's optimiser reports false -Wrestrict / -Wstringop-overread on std::string appends
 # (GCC bug 105329); they are not findings in our code.

@@ -1,12 +1,11 @@
 #include "launcher/launcher_core.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "launcher/launcher_paths.h"
 #include "launcher/program_choice.h"
 
-namespace hoofline {
+namespace hoofline::launcher {
 
 LauncherCore::LauncherCore(LauncherSystem& system, std::string userProfile, bool isWow64)
     : system_(system), userProfile_(std::move(userProfile)), isWow64_(isWow64) {}
@@ -18,14 +17,28 @@ std::string LauncherCore::DataFolder() const {
 std::string LauncherCore::FormCreate(const std::string& ownPath) {
   ownPath_ = ownPath;
   viewerPath_ = ViewerPathFor(ownPath_);
+  // On the first start after a system-wide install nothing exists yet in the user's profile.
+  system_.MakeFolder(DataFolder() + "/Data");
+  system_.MakeFolder(DataFolder() + "/Resources");
   std::string error = system_.MakeCurrentFolder(DataFolder());
   if (!error.empty()) {
     createFailed_ = true;
     return error;
   }
+  WriteDesktopShortcuts();
+  return {};
+}
+
+void LauncherCore::WriteDesktopShortcuts() {
+  const std::string desktop = system_.DesktopFolder();
+  if (!system_.IsFolder(desktop)) {
+    system_.Say("there is no desktop folder " + desktop +
+                ", so no desktop shortcut was written; start Hoofline from the application "
+                "menu (\"Hoofline\").");
+    return;
+  }
   if (!isWow64_) system_.CreateDesktopShortcut(ownPath_, kLauncherShortcutName);
   system_.CreateDesktopShortcut(viewerPath_, kViewerShortcutName);
-  return {};
 }
 
 LauncherCore::Tick LauncherCore::Timer1Timer() {
@@ -38,13 +51,11 @@ LauncherCore::Tick LauncherCore::Timer1Timer() {
   // the started program's own folder both depend on it.
   std::string error = system_.MakeCurrentFolder(DataFolder());
   if (!error.empty()) return Tick{false, std::move(error)};
-  const ProgramStart start = ProgramToStart(isWow64_);
-  if (!system_.StartProgram(start)) {
-    // Not acted on: the launcher ends at the next tick as usual. Said on standard error for
-    // whoever started it from a terminal.
-    std::fprintf(stderr, "Hoofline16: could not start %s\n", start.program.c_str());
-  }
+  ProgramStart start = ProgramToStart(isWow64_);
+  if (isWow64_ && !system_.IsProgramFile(start.program)) start.program = viewerPath_;
+  // Not acted on: the launcher ends at the next tick as usual.
+  if (!system_.StartProgram(start)) system_.Say("could not start " + start.program);
   return Tick{false, {}};
 }
 
-}  // namespace hoofline
+}  // namespace hoofline::launcher

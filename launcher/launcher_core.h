@@ -4,7 +4,7 @@
 
 #include "launcher/launcher_system.h"
 
-namespace hoofline {
+namespace hoofline::launcher {
 
 inline constexpr char kLauncherLockName[] = "!Hoofline@@@";
 inline constexpr int kLauncherLockWaitMilliseconds = 2000;
@@ -23,9 +23,11 @@ class LauncherCore {
  public:
   LauncherCore(LauncherSystem& system, std::string userProfile, bool isWow64);
 
-  // The main window's creation: `OwnPath`, `ViewerPath`, the data folder made current and the
-  // desktop shortcuts. Returns the error to show when the data folder cannot be made current
-  // (the shortcuts are then skipped and nothing will be started), else an empty text.
+  // The main window's creation: `OwnPath`, `ViewerPath`, the data folder (with Data/ and
+  // Resources/) created when missing and made current, and the desktop shortcuts; with no
+  // desktop folder none are written and one line says that the menu entry is the way in.
+  // Returns the error to show when the data folder cannot be made current (the shortcuts are
+  // then skipped and nothing will be started), else an empty text.
   std::string FormCreate(const std::string& ownPath);
 
   struct Tick {
@@ -33,7 +35,9 @@ class LauncherCore {
     std::string error;  // to show, when not empty
   };
   // Timer1's handler, once a second. First tick: the data folder made current again and the
-  // program started; second tick: the end. After a failed creation: the end at the 30th tick.
+  // program started (on a 64-bit system the viewer in Exec/, or the one beside the launcher
+  // when Exec/ holds none, as in a system-wide install); second tick: the end. After a failed
+  // creation: the end at the 30th tick.
   Tick Timer1Timer();
 
   const std::string& OwnPath() const { return ownPath_; }
@@ -44,6 +48,8 @@ class LauncherCore {
   std::string DataFolder() const;
 
  private:
+  void WriteDesktopShortcuts();
+
   LauncherSystem& system_;
   std::string userProfile_;
   bool isWow64_;
@@ -54,4 +60,4 @@ class LauncherCore {
   int ticks_ = 0;
 };
 
-}  // namespace hoofline
+}  // namespace hoofline::launcher

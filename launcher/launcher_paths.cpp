@@ -1,6 +1,6 @@
 #include "launcher/launcher_paths.h"
 
-namespace hoofline {
+namespace hoofline::launcher {
 
 std::string ViewerPathFor(const std::string& ownPath) {
   static const std::string kLauncherName = "Hoofline16";
@@ -18,4 +18,4 @@ std::string LauncherDataFolder(const std::string& userProfile) {
   return userProfile + "/QuillmoorData/Hoofline";
 }
 
-}  // namespace hoofline
+}  // namespace hoofline::launcher

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace hoofline {
+namespace hoofline::launcher {
 
 // `ViewerPath` from `OwnPath`: the viewer lies beside the launcher, under the launcher's file
 // name with its first "Hoofline16" made "Hoofline32" ("/opt/q/Hoofline16" -> "/opt/q/Hoofline32").
@@ -15,4 +15,4 @@ std::string ViewerPathFor(const std::string& ownPath);
 // `UserProfile` + "/QuillmoorData/Hoofline".
 std::string LauncherDataFolder(const std::string& userProfile);
 
-}  // namespace hoofline
+}  // namespace hoofline::launcher

@@ -1,10 +1,10 @@
 #include "launcher/program_choice.h"
 
-namespace hoofline {
+namespace hoofline::launcher {
 
 ProgramStart ProgramToStart(bool isWow64) {
   if (isWow64) return ProgramStart{"Exec/Hoofline32", {}, {}};
   return ProgramStart{"Code/Duskcrate", {"Data/"}, {}};
 }
 
-}  // namespace hoofline
+}  // namespace hoofline::launcher

@@ -2,7 +2,7 @@
 
 #include "platform/program_starter.h"
 
-namespace hoofline {
+namespace hoofline::launcher {
 
 // The program the launcher starts, by paths relative to the data folder (which is then the
 // current folder, so no working folder is given):
@@ -13,4 +13,4 @@ namespace hoofline {
 // Windows' show commands (hidden, maximised) have no counterpart for a started program here.
 ProgramStart ProgramToStart(bool isWow64);
 
-}  // namespace hoofline
+}  // namespace hoofline::launcher

@@ -7,8 +7,8 @@
 #include "common/wow64.h"
 #include "launcher/launcher_core.h"
 #include "launcher/launcher_system.h"
-#include "launcher/qt/launcher_main_form.h"
-#include "launcher/qt/launcher_splash.h"
+#include "launcher/qt/main_form.h"
+#include "launcher/qt/splash.h"
 #include "platform/own_program_path.h"
 #include "platform/qt/message_box.h"
 #include "platform/single_instance_lock.h"
@@ -37,14 +37,14 @@ int RunLauncher(const char* argv0) {
   }
   // A lock file that cannot be opened in the private folder does not keep the user from working.
 
-  TSplash splash;
+  Splash splash;
   splash.show();
   splash.repaint();
 
   SystemLauncherSystem system;
   LauncherCore core(system, profile, IsWow64());
-  TMainForm mainForm(core, ownPath);
-  QObject::connect(&mainForm, &TMainForm::ended, qApp, &QCoreApplication::quit,
+  MainForm mainForm(core, ownPath);
+  QObject::connect(&mainForm, &MainForm::ended, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
 
   splash.close();

@@ -9,7 +9,7 @@
 #include "launcher/program_choice.h"
 #include "tests/launcher/recording_launcher_system.h"
 
-namespace hoofline {
+namespace hoofline::launcher {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -18,6 +18,8 @@ constexpr char kProfile[] = "/home/ann";
 constexpr char kData[] = "/home/ann/QuillmoorData/Hoofline";
 constexpr char kOwn[] = "/home/ann/QuillmoorData/Hoofline/Exec/Hoofline16";
 constexpr char kViewer[] = "/home/ann/QuillmoorData/Hoofline/Exec/Hoofline32";
+const std::string kMakeFolders[] = {std::string("mkdir ") + kData + "/Data",
+                                    std::string("mkdir ") + kData + "/Resources"};
 
 TEST(ViewerPathTest, FileNamesHoofline16BecomesHoofline32ElseHoofline32BesideIt) {
   struct Case {
@@ -57,8 +59,9 @@ TEST(LauncherCoreTest, On64BitOneShortcutThenTheViewerAtTheFirstTickAndTheEndAtT
   EXPECT_EQ(core.OwnPath(), kOwn);
   EXPECT_EQ(core.ViewerPath(), kViewer);
   EXPECT_EQ(core.Caption(), kOwn);
-  EXPECT_EQ(system.calls, (Calls{std::string("chdir ") + kData,
+  EXPECT_EQ(system.calls, (Calls{kMakeFolders[0], kMakeFolders[1], std::string("chdir ") + kData,
                                  std::string("shortcut Quillmoor HOOFLINE-32 -> ") + kViewer}));
+  EXPECT_TRUE(system.said.empty());
   EXPECT_FALSE(core.Launched());
 
   system.calls.clear();
@@ -77,7 +80,7 @@ TEST(LauncherCoreTest, On32BitBothShortcutsAndDuskcrate) {
   test::RecordingLauncherSystem system;
   LauncherCore core(system, kProfile, false);
   EXPECT_EQ(core.FormCreate(kOwn), "");
-  EXPECT_EQ(system.calls, (Calls{std::string("chdir ") + kData,
+  EXPECT_EQ(system.calls, (Calls{kMakeFolders[0], kMakeFolders[1], std::string("chdir ") + kData,
                                  std::string("shortcut Quillmoor HOOFLINE-16 -> ") + kOwn,
                                  std::string("shortcut Quillmoor HOOFLINE-32 -> ") + kViewer}));
   system.calls.clear();
@@ -87,7 +90,7 @@ TEST(LauncherCoreTest, On32BitBothShortcutsAndDuskcrate) {
   EXPECT_TRUE(core.Timer1Timer().end);
 }
 
-TEST(LauncherCoreTest, ProgramThatCannotStartChangesNothing) {
+TEST(LauncherCoreTest, ProgramThatCannotStartIsSaidAndChangesNothing) {
   test::RecordingLauncherSystem system;
   system.startSucceeds = false;
   LauncherCore core(system, kProfile, true);
@@ -95,7 +98,47 @@ TEST(LauncherCoreTest, ProgramThatCannotStartChangesNothing) {
   const LauncherCore::Tick first = core.Timer1Timer();
   EXPECT_FALSE(first.end);
   EXPECT_EQ(first.error, "");
+  EXPECT_EQ(system.said, Calls{"could not start Exec/Hoofline32"});
   EXPECT_TRUE(core.Timer1Timer().end);
+}
+
+TEST(LauncherCoreTest, WithNoViewerInExecTheViewerBesideTheLauncherStarts) {
+  // A system-wide install: the launcher in /opt/hoofline, nothing in the profile's Exec/.
+  test::RecordingLauncherSystem system;
+  system.programFiles.clear();
+  LauncherCore core(system, kProfile, true);
+  core.FormCreate("/opt/hoofline/Hoofline16");
+  system.calls.clear();
+  core.Timer1Timer();
+  EXPECT_EQ(system.calls,
+            (Calls{std::string("chdir ") + kData, "start /opt/hoofline/Hoofline32 in []"}));
+
+  // The older program on a 32-bit system is only ever the one in Code/.
+  test::RecordingLauncherSystem older;
+  older.programFiles.clear();
+  LauncherCore olderCore(older, kProfile, false);
+  olderCore.FormCreate("/opt/hoofline/Hoofline16");
+  older.calls.clear();
+  olderCore.Timer1Timer();
+  EXPECT_EQ(older.calls,
+            (Calls{std::string("chdir ") + kData, "start Code/Duskcrate [Data/] in []"}));
+}
+
+TEST(LauncherCoreTest, NoDesktopFolderWritesNoShortcutAndSaysOnceThatTheMenuIsTheWayIn) {
+  for (const bool isWow64 : {true, false}) {
+    test::RecordingLauncherSystem system;
+    system.hasDesktop = false;
+    LauncherCore core(system, kProfile, isWow64);
+    EXPECT_EQ(core.FormCreate(kOwn), "");
+    EXPECT_EQ(system.calls,
+              (Calls{kMakeFolders[0], kMakeFolders[1], std::string("chdir ") + kData}));
+    ASSERT_EQ(system.said.size(), 1u) << "once, for both shortcuts";
+    EXPECT_NE(system.said[0].find("/home/ann/Desktop"), std::string::npos) << system.said[0];
+    EXPECT_NE(system.said[0].find("application menu"), std::string::npos) << system.said[0];
+    system.calls.clear();
+    core.Timer1Timer();
+    EXPECT_TRUE(core.Launched()) << "the program still starts";
+  }
 }
 
 TEST(LauncherCoreTest, DataFolderOutOfReachSkipsShortcutsStartsNothingEndsAtTick30) {
@@ -104,7 +147,7 @@ TEST(LauncherCoreTest, DataFolderOutOfReachSkipsShortcutsStartsNothingEndsAtTick
   LauncherCore core(system, kProfile, false);
   EXPECT_NE(core.FormCreate(kOwn), "");
   EXPECT_EQ(core.Caption(), kOwn);
-  EXPECT_EQ(system.calls, Calls{std::string("chdir ") + kData});
+  EXPECT_EQ(system.calls, (Calls{kMakeFolders[0], kMakeFolders[1], std::string("chdir ") + kData}));
 
   system.calls.clear();
   for (int tick = 1; tick < 30; ++tick) {
@@ -131,4 +174,4 @@ TEST(LauncherCoreTest, DataFolderLostBeforeTheFirstTickStartsNothing) {
 }
 
 }  // namespace
-}  // namespace hoofline
+}  // namespace hoofline::launcher

@@ -197,8 +197,9 @@ TEST_F(LauncherProgramTest, SecondLauncherProceedsWhenTheHolderEndsInTime) {
 
 TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
   fs::create_directories(desktop());
-  // A first launcher that stays: its data folder is out of reach, so it shows the error and
-  // keeps the lock for its 30 ticks.
+  // A first launcher that stays: its data folder is out of reach (a file stands where its
+  // profile folder would be), so it shows the error and keeps the lock for its 30 ticks.
+  std::ofstream(profile_ + "/elsewhere") << "not a folder\n";
   auto stuck = Start(Environment("64", profile_ + "/elsewhere"), profile_ + "/stuck.txt");
   ASSERT_TRUE(test::WaitForText(profile_ + "/stuck.txt", "elsewhere/QuillmoorData/Hoofline", 20));
   EXPECT_TRUE(Entries(desktop()).empty()) << "no shortcuts after the data folder failed";
@@ -228,6 +229,74 @@ TEST_F(LauncherProgramTest, SecondLauncherStartedDuringTheFirstsTicksGoesOnAfter
   EXPECT_EQ(second->exitStatus(), 0);
   EXPECT_EQ(ReadText(profile_ + "/second.txt").find("Whoa!"), std::string::npos);
   EXPECT_EQ(ReadLines(log()).size(), 2u);
+}
+
+TEST_F(LauncherProgramTest,
+       FirstStartOfASystemInstallMakesTheDataFolderAndStartsTheViewerBesideIt) {
+  // As from the package: the launcher and the viewer in one program folder, and a profile that
+  // has never seen Hoofline.
+  const std::string programs = profile_ + "/opt/hoofline";
+  fs::create_directories(programs);
+  fs::create_symlink(HOOFLINE_BINARY_DIR "/launcher/qt/Hoofline16", programs + "/Hoofline16");
+  WriteStandIn(programs + "/Hoofline32");
+  const std::string fresh = profile_ + "/fresh";
+  fs::create_directories(desktop());
+
+  test::ChildProcess launcher(programs + "/Hoofline16", Environment("64", fresh),
+                              profile_ + "/out.txt");
+  ASSERT_TRUE(launcher.WaitForEnd(20));
+  EXPECT_EQ(launcher.exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+
+  const std::string data = fresh + "/QuillmoorData/Hoofline";
+  EXPECT_EQ(Entries(data), (Lines{"Data", "Resources"}));
+  EXPECT_EQ(ReadLines(log()),
+            Lines{programs + "/Hoofline32|" + fs::canonical(data).string() + "|0"});
+  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+            programs + "/Hoofline32");
+}
+
+TEST_F(LauncherProgramTest, NoDesktopFolderIsSaidOnceOnStandardErrorAndNothingIsWrittenThere) {
+  // No ~/Desktop and no XDG setting: the profile holds only the installed layout.
+  auto launcher = Start(Environment("32"), profile_ + "/out.txt");
+  ASSERT_TRUE(launcher->WaitForEnd(20));
+  EXPECT_EQ(launcher->exitStatus(), 0);
+  const std::string output = ReadText(profile_ + "/out.txt");
+  const std::string notice = "Hoofline16: there is no desktop folder " + desktop();
+  ASSERT_NE(output.find(notice), std::string::npos) << output;
+  EXPECT_EQ(output.find(notice, output.find(notice) + 1), std::string::npos) << "said twice";
+  EXPECT_NE(output.find("application menu"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(desktop()));
+  EXPECT_EQ(ReadLines(log()).size(), 1u) << "the program still starts";
+}
+
+// With no display the programs say so and end with status 1, never with the window library's
+// abort.
+TEST_F(LauncherProgramTest, NoDisplayEndsBothProgramsWithTheMessageAndStatus1) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> extra;
+  } cases[] = {
+      {"/launcher/qt/Hoofline16", {}},
+      {"/viewer/qt/Hoofline32", {}},
+      {"/viewer/qt/Hoofline32", {"QT_QPA_PLATFORM=xcb"}},
+      {"/launcher/qt/Hoofline16", {"QT_QPA_PLATFORM=wayland", "DISPLAY=:99"}},
+      {"/viewer/qt/Hoofline32", {"DISPLAY=", "WAYLAND_DISPLAY="}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> environment;
+    for (const std::string& variable : Environment("64"))
+      if (!variable.starts_with("QT_QPA_PLATFORM=")) environment.push_back(variable);
+    environment.insert(environment.end(), c.extra.begin(), c.extra.end());
+    const std::string output = profile_ + "/nodisplay.txt";
+    fs::remove(output);
+    test::ChildProcess program(std::string(HOOFLINE_BINARY_DIR) + c.program, environment, output);
+    ASSERT_TRUE(program.WaitForEnd(20)) << c.program;
+    EXPECT_EQ(program.exitStatus(), 1) << c.program << ReadText(output);
+    EXPECT_EQ(ReadText(output),
+              "Hoofline needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)\n")
+        << c.program;
+  }
+  EXPECT_FALSE(fs::exists(log())) << "nothing was started";
 }
 
 TEST_F(LauncherProgramTest, RelativeUserProfileIsTakenFromTheFolderCurrentAtStart) {

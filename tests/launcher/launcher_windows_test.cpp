@@ -8,10 +8,11 @@
 #include <QTimer>
 
 #include "launcher/launcher_core.h"
-#include "launcher/qt/launcher_main_form.h"
 #include "launcher/qt/launcher_program.h"
-#include "launcher/qt/launcher_splash.h"
+#include "launcher/qt/main_form.h"
+#include "launcher/qt/splash.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/program_icon.h"
 #include "platform/single_instance_lock.h"
 #include "tests/launcher/recording_launcher_system.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr char kOwn[] = "/home/ann/QuillmoorData/Hoofline/Exec/Hoofline16";
 
 TEST(LauncherWindowsTest, SplashSitsAt720By240WithItsCaption) {
-  launcher::TSplash splash;
+  launcher::Splash splash;
   splash.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
   EXPECT_EQ(splash.windowTitle(), "    initializing...");
@@ -32,9 +33,9 @@ TEST(LauncherWindowsTest, SplashSitsAt720By240WithItsCaption) {
 
 TEST(LauncherWindowsTest, MainWindowIsCentredCaptionedAndEndsAfterTwoTicks) {
   test::RecordingLauncherSystem system;
-  LauncherCore core(system, "/home/ann", true);
-  launcher::TMainForm form(core, kOwn);
-  QSignalSpy ended(&form, &launcher::TMainForm::ended);
+  launcher::LauncherCore core(system, "/home/ann", true);
+  launcher::MainForm form(core, kOwn);
+  QSignalSpy ended(&form, &launcher::MainForm::ended);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -57,9 +58,9 @@ TEST(LauncherWindowsTest, MainWindowIsCentredCaptionedAndEndsAfterTwoTicks) {
 TEST(LauncherWindowsTest, DataFolderOutOfReachShowsTheErrorWithoutStoppingTheTimer) {
   test::RecordingLauncherSystem system;
   system.failingFolders = {"/nowhere/QuillmoorData/Hoofline"};
-  LauncherCore core(system, "/nowhere", true);
-  launcher::TMainForm form(core, kOwn);
-  QSignalSpy ended(&form, &launcher::TMainForm::ended);
+  launcher::LauncherCore core(system, "/nowhere", true);
+  launcher::MainForm form(core, kOwn);
+  QSignalSpy ended(&form, &launcher::MainForm::ended);
 
   auto* box = form.findChild<QMessageBox*>("launcherErrorBox");
   if (box == nullptr) {
@@ -73,11 +74,17 @@ TEST(LauncherWindowsTest, DataFolderOutOfReachShowsTheErrorWithoutStoppingTheTim
 
   form.Timer1()->setInterval(1);  // the 30 ticks without the 30 seconds
   ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 10000));
-  EXPECT_EQ(system.calls.size(), 1u) << "only the one try at the data folder";
+  EXPECT_EQ(std::count_if(system.calls.begin(), system.calls.end(),
+                          [](const std::string& call) { return call.starts_with("chdir"); }),
+            1)
+      << "only the one try at the data folder";
+  EXPECT_EQ(std::count_if(system.calls.begin(), system.calls.end(),
+                          [](const std::string& call) { return call.starts_with("start"); }),
+            0);
 }
 
 TEST(LauncherWindowsTest, SecondLauncherWaitsThenShowsTheMessageAndEnds) {
-  SingleInstanceLock first = SingleInstanceLock::TryAcquire(kLauncherLockName);
+  SingleInstanceLock first = SingleInstanceLock::TryAcquire(launcher::kLauncherLockName);
   ASSERT_TRUE(first.held());
   QStringList shown;
   SetMessageBoxHandler([&](const QString& text) { shown << text; });
@@ -88,6 +95,25 @@ TEST(LauncherWindowsTest, SecondLauncherWaitsThenShowsTheMessageAndEnds) {
   EXPECT_EQ(shown, QStringList{"Whoa!  Only one instance of Hoofline16.EXE at a time."});
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->isVisible()) << "no window was created: " << w->objectName().toStdString();
+}
+
+TEST(LauncherWindowsTest, WindowsCarryTheProgramIconInTheMenuEntrysSizes) {
+  const QList<QSize> sizes = ProgramIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  EXPECT_FALSE(ProgramIcon().pixmap(48, 48).isNull()) << "the icon is built into the program";
+
+  UseProgramIcon();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "hoofline");
+  test::RecordingLauncherSystem system;
+  launcher::LauncherCore core(system, "/home/ann", true);
+  launcher::MainForm form(core, kOwn);
+  launcher::Splash splash;
+  for (const QWidget* window :
+       {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(&splash)}) {
+    EXPECT_EQ(window->windowIcon().availableSizes(), sizes) << window->objectName().toStdString();
+  }
+  QGuiApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 // Hoofline32: the viewer.
 #include <QApplication>
+#include <cstdio>
 
+#include "platform/display_check.h"
+#include "platform/qt/program_icon.h"
 #include "viewer/qt/viewer_app.h"
 
 int main(int argc, char** argv) {
+  // Without a display the window library would abort; say what is missing instead.
+  if (!hoofline::HasDisplay(hoofline::DisplaySettingsOf(argc, argv))) {
+    std::fprintf(stderr, "%s\n", hoofline::kNoDisplayMessage);
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Hoofline32");
+  hoofline::UseProgramIcon();
   // The viewer ends when its main window closes, not when the last window does.
   QApplication::setQuitOnLastWindowClosed(false);
   return hoofline::RunViewer(hoofline::ViewerStartFromEnvironment(argv[0]));

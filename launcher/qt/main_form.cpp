@@ -1,4 +1,4 @@
-#include "launcher/qt/launcher_main_form.h"
+#include "launcher/qt/main_form.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -10,9 +10,9 @@
 
 namespace hoofline::launcher {
 
-TMainForm::TMainForm(LauncherCore& core, const std::string& ownPath, QWidget* parent)
+MainForm::MainForm(LauncherCore& core, const std::string& ownPath, QWidget* parent)
     : QWidget(parent), core_(core), timer1_(new QTimer(this)) {
-  setObjectName("TMainForm");
+  setObjectName("MainForm");
   setFixedSize(336, 278);
   CentreOnScreen();
 
@@ -20,7 +20,7 @@ TMainForm::TMainForm(LauncherCore& core, const std::string& ownPath, QWidget* pa
   timer1_->setInterval(kTimer1IntervalMilliseconds);
   // Precise: the second tick decides when the single-instance lock becomes free again.
   timer1_->setTimerType(Qt::PreciseTimer);
-  connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  connect(timer1_, &QTimer::timeout, this, &MainForm::Timer1Timer);
   timer1_->start();
 
   const std::string error = core_.FormCreate(ownPath);
@@ -28,9 +28,9 @@ TMainForm::TMainForm(LauncherCore& core, const std::string& ownPath, QWidget* pa
   if (!error.empty()) ShowError(error);
 }
 
-TMainForm::~TMainForm() = default;
+MainForm::~MainForm() = default;
 
-void TMainForm::CentreOnScreen() {
+void MainForm::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   QRect frame = frameGeometry();
@@ -38,7 +38,7 @@ void TMainForm::CentreOnScreen() {
   move(frame.topLeft());
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void MainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The frame's size is known only once the window exists: centre the whole window again.
   if (!centred_) {
@@ -47,7 +47,7 @@ void TMainForm::showEvent(QShowEvent* event) {
   }
 }
 
-void TMainForm::Timer1Timer() {
+void MainForm::Timer1Timer() {
   const LauncherCore::Tick tick = core_.Timer1Timer();
   if (!tick.error.empty()) ShowError(tick.error);
   if (tick.end) {
@@ -56,7 +56,7 @@ void TMainForm::Timer1Timer() {
   }
 }
 
-void TMainForm::ShowError(const std::string& text) {
+void MainForm::ShowError(const std::string& text) {
   std::fprintf(stderr, "Hoofline16: %s\n", text.c_str());
   errorBox_ = std::make_unique<QMessageBox>(QMessageBox::Critical,
                                             QGuiApplication::applicationDisplayName(),

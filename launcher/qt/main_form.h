@@ -7,22 +7,20 @@
 class QMessageBox;
 class QTimer;
 
-namespace hoofline {
-class LauncherCore;
-}
-
 namespace hoofline::launcher {
+
+class LauncherCore;
 
 // The launcher's main window: 336 x 278, centred, no visible controls, caption `OwnPath`. Its
 // timer `Timer1` runs from the window's creation and drives the core's ticks; when the core
 // says so, the window emits ended().
-class TMainForm : public QWidget {
+class MainForm : public QWidget {
   Q_OBJECT
 
  public:
   // Runs the core's FormCreate with `ownPath`.
-  TMainForm(LauncherCore& core, const std::string& ownPath, QWidget* parent = nullptr);
-  ~TMainForm() override;
+  MainForm(LauncherCore& core, const std::string& ownPath, QWidget* parent = nullptr);
+  ~MainForm() override;
 
   QTimer* Timer1() const { return timer1_; }
 

@@ -6,11 +6,11 @@ namespace hoofline::launcher {
 
 // The launcher's splash window, shown while the main window is created: 336 x 278 at 720, 240,
 // no controls, caption "    initializing...".
-class TSplash : public QWidget {
+class Splash : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TSplash(QWidget* parent = nullptr);
+  explicit Splash(QWidget* parent = nullptr);
 };
 
 }  // namespace hoofline::launcher
