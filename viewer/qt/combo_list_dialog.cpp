@@ -72,15 +72,6 @@ ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow)
   setFont(MappedPixelFont("MS Sans Serif", 11));
   setFixedSize(kWidth, kHeight);
   BuildControls();
-
-  list()->onKeyDown = [this](int key) {
-    const bool sorted = combos_.KeyDown(key);
-    if (sorted) revealPending_ = true;
-    return sorted;
-  };
-  list()->onKeyPress = [this](int character) { return combos_.KeyPress(character); };
-  // Any button chooses; a press below the lines keeps the selected line.
-  list()->onMouseDown = [this](int line) { return combos_.MouseDown(line); };
 }
 
 void ComboListDialog::BuildControls() {
@@ -132,6 +123,9 @@ void ComboListDialog::Refresh() {
   QStringList lines;
   for (int i = 0; i < combos_.Count(); ++i) lines << FromCp437(combos_.Line(i));
   list()->ShowRows(lines, combos_.Selected());
+  // Backspace's sorts always change the sort in use.
+  if (combos_.ComboSort() != shownSort_) revealPending_ = true;
+  shownSort_ = combos_.ComboSort();
   if (revealPending_) RevealSelection();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "viewer/qt/row_list_window.h"
@@ -58,6 +59,7 @@ class ComboListDialog : public RowListWindow {
   std::vector<QRadioButton*> radioItems_;
   QCheckBox* humanCheckBox_ = nullptr;
   bool revealPending_ = false;
+  std::uint16_t shownSort_ = 0;  // the sort the shown lines are in
 };
 
 }  // namespace hoofline

@@ -19,12 +19,6 @@ HorsePickerWindow::HorsePickerWindow(HorsePicker& picker, QWidget* mainWindow)
                   QColor(255, 255, 0), InactiveCaptionTextColour());
   list()->setGeometry(0, 0, 576, 559);
   setFixedSize(576, 559);
-
-  list()->onKeyDown = [this](int key) { return picker_.KeyDown(key); };
-  list()->onKeyPress = [this](int character) { return picker_.KeyPress(character); };
-  list()->onMouseDown = [this](int row) {
-    return picker_.MouseDown(row < 0 ? picker_.Selected() : row);
-  };
 }
 
 void HorsePickerWindow::Refresh() {

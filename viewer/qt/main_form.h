@@ -24,6 +24,7 @@ class HorseHistoryWindow;
 class HorsePickerWindow;
 class NameEdit;
 class QtHardCopyPrinter;
+class RowListWindow;
 
 // TMainForm: the viewer's one main window. It owns the viewer core and is its face: every
 // control hands its keys, clicks and focus moves to the core's inputs, and the core reaches the
@@ -88,6 +89,7 @@ class MainForm : public QWidget, public ViewerHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void AddListWindow(SideWindow kind, RowListWindow* window);
   void CreateControls();
   void WireControls();
   void FormCreate();

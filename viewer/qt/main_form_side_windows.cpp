@@ -2,7 +2,8 @@
 // (the main window,) the combination list, the horse, trainer and jockey pickers, the horse
 // history, the condition books, the help window, the web links and the chart browser. Each
 // window is a dialog of its own file; adding one means creating it at its place here and
-// registering it for its SideWindow kind.
+// registering it for its SideWindow kind. A window over one list hands its keys and mouse
+// presses to the core, which routes them to the open window's logic object.
 #include "viewer/qt/book_directory_dialog.h"
 #include "viewer/qt/chart_browser_dialog.h"
 #include "viewer/qt/combo_list_dialog.h"
@@ -11,21 +12,37 @@
 #include "viewer/qt/horse_picker_window.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/person_picker_dialog.h"
+#include "viewer/qt/row_list.h"
 #include "viewer/qt/web_links_dialog.h"
 
 namespace hoofline {
 
+void MainForm::AddListWindow(SideWindow kind, RowListWindow* window) {
+  RowList* list = window->list();
+  list->onKey = [this](int key, int character) {
+    int result = kStayOpen;
+    Guarded([&] { result = core_.SideWindowKey(key, character); });
+    return result;
+  };
+  list->onMouseDown = [this](int row) {
+    int result = kStayOpen;
+    Guarded([&] { result = core_.SideWindowMouseDown(row); });
+    return result;
+  };
+  sideWindows_.Add(kind, window);
+}
+
 void MainForm::CreateSideWindows() {
-  sideWindows_.Add(SideWindow::Combos, new ComboListDialog(core_.combos, this));
+  AddListWindow(SideWindow::Combos, new ComboListDialog(core_.combos, this));
   horsePickerWindow_ = new HorsePickerWindow(core_.horsePicker, this);
-  sideWindows_.Add(SideWindow::HorsePicker, horsePickerWindow_);
-  sideWindows_.Add(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
-  sideWindows_.Add(SideWindow::JockeyPicker, new PersonPickerDialog(core_.jockeyPicker, this));
+  AddListWindow(SideWindow::HorsePicker, horsePickerWindow_);
+  AddListWindow(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
+  AddListWindow(SideWindow::JockeyPicker, new PersonPickerDialog(core_.jockeyPicker, this));
   horseHistoryWindow_ = new HorseHistoryWindow(core_.history, this);
-  sideWindows_.Add(SideWindow::HorseHistory, horseHistoryWindow_);
-  sideWindows_.Add(SideWindow::ConditionBooks, new BookDirectoryDialog(core_.books, this));
+  AddListWindow(SideWindow::HorseHistory, horseHistoryWindow_);
+  AddListWindow(SideWindow::ConditionBooks, new BookDirectoryDialog(core_.books, this));
   helpForm_ = new HelpForm(this);
-  sideWindows_.Add(SideWindow::WebLinks, new WebLinksDialog(core_.webLinks, this));
+  AddListWindow(SideWindow::WebLinks, new WebLinksDialog(core_.webLinks, this));
   sideWindows_.Add(SideWindow::ChartBrowser,
                    new ChartBrowserDialog(core_.chartBrowser, core_.globals, this));
 }

@@ -76,8 +76,10 @@ class ViewerCore {
   // as if typed into it; when one of them closes it, its result is the answer and the face is
   // not asked. Otherwise the face shows it (host.ShowModal). Returns the modal result.
   int ShowModal(SideWindow window);
-  // A key at the side window that is open: its modal result, or kStayOpen.
+  // A key at the side window that is open (`character` what it types, 0 for none) and a press
+  // of any mouse button on its list (`row` -1 below the rows): the modal result, or kStayOpen.
   int SideWindowKey(int virtualKey, int character);
+  int SideWindowMouseDown(int row);
 
   // The name field's handlers, as the inputs above run them. NameEditEnter runs when the field
   // gets the focus, NameEditExit when it loses it to another control of the main window (not

@@ -150,4 +150,28 @@ int ViewerCore::SideWindowKey(int virtualKey, int character) {
   return kStayOpen;
 }
 
+int ViewerCore::SideWindowMouseDown(int row) {
+  if (openWindows_.empty()) return kStayOpen;
+  switch (openWindows_.back()) {
+    case SideWindow::HorsePicker:
+      // A press below the rows chooses the selected row.
+      return horsePicker.MouseDown(row < 0 ? horsePicker.Selected() : row);
+    case SideWindow::HorseHistory:
+      return row < 0 ? kStayOpen : history.MouseDown(row);
+    case SideWindow::TrainerPicker:
+      return trainerPicker.MouseDown(row);
+    case SideWindow::JockeyPicker:
+      return jockeyPicker.MouseDown(row);
+    case SideWindow::Combos:
+      return combos.MouseDown(row);
+    case SideWindow::WebLinks:
+      return webLinks.MouseDown(row);
+    case SideWindow::ConditionBooks:
+      return books.MouseDown(row);
+    case SideWindow::ChartBrowser:
+      return kStayOpen;
+  }
+  return kStayOpen;
+}
+
 }  // namespace hoofline
