@@ -1,5 +1,6 @@
 #include "cli/command_combos.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -11,10 +12,13 @@
 #include "cli/cli_host.h"
 #include "cli/command_errors.h"
 #include "cli/database_options.h"
+#include "cli/shared_prefix_notice.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
 #include "viewer/shell/viewer_core.h"
+#include "viewer/windows/combo_filters.h"
+#include "viewer/windows/combo_list_save.h"
 
 namespace hoofline {
 
@@ -23,6 +27,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: hoofline combos [--data DIR] [--today YYYY-MM-DD] (trainer|jockey) PREFIX\n"
     "                       [--sort horse|human|track|date] [--mark HORSE-NAME]\n"
+    "                       [--filter NAME[,NAME...]] [--stats] [--csv]\n"
     "  Lists the horses of the trainer or jockey whose name begins with PREFIX, as the\n"
     "  combination window shows them: the caption, one line per horse, then \"selected: K\"\n"
     "  (the selected line, counted from 0; -1 for an empty list).\n"
@@ -30,6 +35,11 @@ constexpr const char* kUsage =
     "  --today YYYY-MM-DD  the day taken as today (default: the local date)\n"
     "  --sort KEY          re-orders the list as the Sort choice does\n"
     "  --mark HORSE-NAME   the current horse (default: the one chosen at start-up)\n"
+    "  --filter NAMES      ticks these boxes after the sort (track and partner take the line\n"
+    "                      selected then): colts fillies 2yo 3yo 4up dirt turf short long\n"
+    "                      maiden 1win 2wins open track partner\n"
+    "  --stats             prints the two statistics lines last\n"
+    "  --csv               prints the shown lines as CSV instead\n"
     "  Exit status: 0 listed, 1 nobody found, 2 bad arguments, 3 database error.\n";
 
 constexpr std::size_t kPrefixLength = 16;
@@ -40,7 +50,26 @@ struct CombosArguments {
   std::string prefix;
   std::optional<int> sort;
   std::optional<std::string> mark;
+  std::vector<int> filters;
+  bool stats = false;
+  bool csv = false;
 };
+
+std::vector<int> ParseFilters(const std::string& names) {
+  std::vector<int> boxes;
+  std::size_t start = 0;
+  while (start <= names.size()) {
+    const std::size_t comma = std::min(names.find(',', start), names.size());
+    const std::string name = LowerText(names.substr(start, comma - start));
+    const std::optional<int> box = ComboFilterFromName(name);
+    if (!box) {
+      throw UsageError("--filter wants names among " + ComboFilterNames() + ": " + name);
+    }
+    boxes.push_back(*box);
+    start = comma + 1;
+  }
+  return boxes;
+}
 
 std::optional<int> ParseSort(const std::string& word) {
   const std::string w = LowerText(word);
@@ -55,7 +84,13 @@ std::optional<int> ParseSort(const std::string& word) {
 std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
   try {
     const Arguments args(argc, argv,
-                         {{"--data", true}, {"--today", true}, {"--sort", true}, {"--mark", true}});
+                         {{"--data", true},
+                          {"--today", true},
+                          {"--sort", true},
+                          {"--mark", true},
+                          {"--filter", true},
+                          {"--stats", false},
+                          {"--csv", false}});
     if (args.Help()) {
       std::cout << kUsage;
       return 0;
@@ -66,6 +101,9 @@ std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
       if (!out.sort) throw UsageError("--sort wants horse, human, track or date: " + *sort);
     }
     out.mark = args.Value("--mark");
+    if (const auto filter = args.Value("--filter")) out.filters = ParseFilters(*filter);
+    out.stats = args.Has("--stats");
+    out.csv = args.Has("--csv");
     const std::vector<std::string>& positional = args.Positional();
     if (positional.size() != 2) throw UsageError("trainer or jockey and a name PREFIX are needed");
     const std::string kind = LowerText(positional[0]);
@@ -89,6 +127,8 @@ struct Shown {
   std::string caption;
   std::vector<std::string> lines;
   int selected = -1;
+  std::string statistics;  // the statistics lines
+  std::string csv;
 };
 
 int ListCombinations(const CombosArguments& args) {
@@ -107,6 +147,7 @@ int ListCombinations(const CombosArguments& args) {
               << "\"\n";
     return 1;
   }
+  TellSharedPrefix("combos", who, store, args.prefix, record);
   if (args.mark) {
     HorseRecord horse;
     if (db.horses.HorseFind(PadText(24, UpperText(*args.mark)), horse) <= 0) {
@@ -128,7 +169,13 @@ int ListCombinations(const CombosArguments& args) {
     }
     if (window == SideWindow::Combos) {
       if (args.sort) core.combos.RadioSortClick(*args.sort);
+      for (const int box : args.filters) core.combos.Tick(box, true);
       shown.shown = true;
+      shown.statistics = core.combos.StatisticsText() + "\n";
+      if (const auto partner = core.combos.PartnerText()) {
+        shown.statistics += Cp437ToUtf8(*partner) + "\n";
+      }
+      shown.csv = ComboListCsv(core.combos);
       shown.caption = core.combos.Captions().Caption;
       for (int i = 0; i < core.combos.Count(); ++i) shown.lines.push_back(core.combos.Line(i));
       shown.selected = core.combos.Selected();
@@ -147,9 +194,15 @@ int ListCombinations(const CombosArguments& args) {
     return 1;
   }
 
-  std::string out = Cp437ToUtf8(shown.caption) + "\n";
-  for (const std::string& line : shown.lines) out += Cp437ToUtf8(line) + "\n";
-  out += "selected: " + std::to_string(shown.selected) + "\n";
+  std::string out;
+  if (args.csv) {
+    out = shown.csv;
+  } else {
+    out = Cp437ToUtf8(shown.caption) + "\n";
+    for (const std::string& line : shown.lines) out += Cp437ToUtf8(line) + "\n";
+    out += "selected: " + std::to_string(shown.selected) + "\n";
+  }
+  if (args.stats) out += shown.statistics;
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
   return 0;

@@ -1,6 +1,5 @@
 #include "cli/command_days.h"
 
-#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -8,10 +7,12 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
 #include "cli/database_options.h"
-#include "common/cp437.h"
+#include "cli/line_output.h"
 #include "viewer/database/database_load.h"
+#include "viewer/database/utilities.h"
 #include "viewer/windows/chart_browser.h"
 
 namespace hoofline {
@@ -19,15 +20,21 @@ namespace hoofline {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hoofline days [--data DIR] [LINE]\n"
+    "usage: hoofline days [--data DIR] [LINE | YYYY-MM-DD]\n"
     "  Prints the chart browser's day list, one day a line, newest first; with LINE\n"
-    "  (counted from 0) the track rows of that day instead.\n"
+    "  (counted from 0) or a date the tracks of that day instead, one a line (a day whose\n"
+    "  races lie in both runs of the chart index has two lines: the tracks of each).\n"
     "  --data DIR  the folder of the race database (default: the viewer's)\n"
-    "  Exit status: 0 printed, 1 no such line, 2 bad arguments, 3 database error.\n";
+    "  Exit status: 0 printed, 1 no such line or day, 2 bad arguments, 3 database error.\n";
+
+bool LooksLikeDate(const std::string& word) {
+  return word.size() == 10 && word[4] == '-' && word[7] == '-';
+}
 
 struct DaysArguments {
   LoadOptions load;
   std::optional<long> line;
+  std::optional<DayNumber> day;
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
@@ -39,9 +46,12 @@ std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
     }
     ReadDatabaseOptions(args, out.load);
     const std::vector<std::string>& positional = args.Positional();
-    if (positional.size() > 1) throw UsageError("at most one LINE");
-    if (positional.size() == 1)
+    if (positional.size() > 1) throw UsageError("at most one LINE or date");
+    if (positional.size() == 1 && LooksLikeDate(positional[0])) {
+      out.day = ParseDateValue("the date", positional[0]);
+    } else if (positional.size() == 1) {
       out.line = static_cast<long>(ParseNumberValue("LINE", positional[0], 0, 999999999));
+    }
   } catch (const UsageError& e) {
     return ReportUsageError("days", e, kUsage);
   }
@@ -60,7 +70,11 @@ int RunDaysCommand(int argc, char** argv) {
     ChartBrowser browser;
     browser.FormCreate(globals);
 
-    std::vector<std::string> rows = browser.DayLines();
+    if (!args.line && !args.day) {
+      PrintCp437Lines(browser.DayLines());
+      return 0;
+    }
+    std::vector<int> lines;
     if (args.line) {
       const long count = static_cast<long>(browser.DayLines().size());
       if (*args.line >= count) {
@@ -68,13 +82,23 @@ int RunDaysCommand(int argc, char** argv) {
                   << " lines (0 to " << count - 1 << ")\n";
         return 1;
       }
-      browser.DateListBoxClick(globals, static_cast<int>(*args.line));
-      rows = browser.TrackRows();
+      lines.push_back(static_cast<int>(*args.line));
+    } else {
+      lines = DayLinesOf(globals, *args.day);
+      if (lines.empty()) {
+        std::cerr << "hoofline days: no charts on " << DayText(*args.day) << "\n";
+        return 1;
+      }
     }
-    std::string out;
-    for (const std::string& row : rows) out += Cp437ToUtf8(row) + "\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
+    // The track rows that name a track; the hyphen rows of the window are left out.
+    std::vector<std::string> rows;
+    for (const int line : lines) {
+      browser.DateListBoxClick(globals, line);
+      for (const std::string& row : browser.TrackRows()) {
+        if (row != ChartBrowser::kNoTrack) rows.push_back(row);
+      }
+    }
+    PrintCp437Lines(rows);
     return 0;
   } catch (const std::exception& e) {
     return ReportCommandError("days", e);

@@ -10,6 +10,11 @@ int ReportUsageError(const char* command, const UsageError& error, const std::st
   return 2;
 }
 
+void ReportLoadWarnings(const char* command, const LoadResult& result) {
+  for (const std::string& warning : result.warnings)
+    std::cerr << "hoofline " << command << ": warning: " << warning << "\n";
+}
+
 int ReportCommandError(const char* command, const std::exception& error) {
   std::fflush(stdout);
   std::cerr << "hoofline " << command << ": " << error.what() << "\n";

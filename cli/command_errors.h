@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "viewer/database/database_load.h"
 
 namespace hoofline {
 
@@ -15,5 +16,7 @@ int ReportUsageError(const char* command, const UsageError& error, const std::st
 // A database or file error: what standard output holds is flushed first, so the message follows
 // it, then "hoofline COMMAND: message" on standard error. Returns exit status 3.
 int ReportCommandError(const char* command, const std::exception& error);
+// The load's warnings, each as "hoofline COMMAND: warning: message" on standard error.
+void ReportLoadWarnings(const char* command, const LoadResult& result);
 
 }  // namespace hoofline

@@ -54,7 +54,7 @@ int RunInfoCommand(int argc, char** argv) {
   try {
     Database db;
     StartupGlobals globals;
-    LoadDatabase(db, globals, load);
+    ReportLoadWarnings("info", LoadDatabase(db, globals, load));
 
     const std::string packed = db.horses.HorseName(globals.CurrentHorse);
     const std::string horse = packed.empty() ? "" : TrimRight(UnpackName(packed, 24, 24));

@@ -1,7 +1,9 @@
 #include "platform/qt/message_box.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 #include <utility>
@@ -21,7 +23,16 @@ TextPromptHandler& PromptHandler() {
   return handler;
 }
 
+YesNoHandler& QuestionHandler() {
+  static YesNoHandler handler;
+  return handler;
+}
+
 }  // namespace
+
+void SetYesNoHandler(YesNoHandler handler) {
+  QuestionHandler() = std::move(handler);
+}
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {
   MessageHandler() = std::move(handler);
@@ -43,15 +54,30 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
 }
 
 std::optional<QString> PromptForText(QWidget* parent, const QString& caption, const QString& label,
-                                     const QString& initial) {
+                                     const QString& initial, const QStringList& completions) {
   if (PromptHandler()) return PromptHandler()(caption, label);
   QInputDialog dialog(parent);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(caption);
   dialog.setLabelText(label);
   dialog.setTextValue(initial);
+  if (!completions.isEmpty()) {
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+      auto* completer = new QCompleter(completions, &dialog);
+      completer->setCaseSensitivity(Qt::CaseInsensitive);
+      edit->setCompleter(completer);
+    }
+  }
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
+}
+
+bool AskYesNo(QWidget* parent, const QString& question) {
+  if (QuestionHandler()) return QuestionHandler()(question);
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return RunModal(box) == QMessageBox::Yes;
 }
 
 }  // namespace hoofline

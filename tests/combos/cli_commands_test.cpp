@@ -57,6 +57,38 @@ TEST_F(CliCommandsTest, TrainerListInListOrder) {
   EXPECT_EQ(lines[4], "selected: 1");
 }
 
+TEST_F(CliCommandsTest, FiltersStatisticsAndCsv) {
+  const std::vector<std::string> base = {"combos",     "--data",  data_, "--today",
+                                         "2024-06-01", "trainer", "smi"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Hoofline(args);
+  };
+  // Colts: CHARLIE alone; the selection goes to the nearest shown line.
+  const ProgramRun colts = with({"--filter", "colts", "--stats"});
+  ASSERT_EQ(colts.status, 0) << colts.err;
+  const std::vector<std::string> lines = Lines(colts.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1].substr(0, 12), " 4+ CHARLIE ");
+  EXPECT_EQ(lines[2], "selected: 0");
+  EXPECT_EQ(lines[3], "1 horses  1 starts  1 wins  100%  top-3 100%");
+  EXPECT_EQ(lines[4].substr(0, 5), "with ");
+
+  // Two names of one --filter are ticked together: fillies who won, BRAVO.
+  const ProgramRun csv = with({"--filter", "fillies,1win", "--csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "age,sex mark,horse,partner,last start date,race,track code,entry,career starts,"
+            "career wins\n3,^,BRAVO,ortiz irad,2024-03-09,1,Aqu,1,1,1\n");
+
+  const ProgramRun bad = with({"--filter", "colts,grass"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("colts fillies 2yo 3yo 4up dirt turf short long maiden 1win 2wins open "
+                         "track partner"),
+            std::string::npos);
+}
+
 TEST_F(CliCommandsTest, SortAndMark) {
   const ProgramRun run = Hoofline({"combos", "--data", data_, "--today=2024-06-01", "trainer",
                                    "SMITH J", "--sort", "horse", "--mark", "charlie"});
@@ -110,6 +142,7 @@ TEST_F(CliCommandsTest, FailuresAndTheirExitStatus) {
            {"combos", "--colour", "trainer", "S"},
            {"days", "--data", data_, "x"},
            {"days", "--data", data_, "0", "1"},
+           {"days", "--data", data_, "2024-02-30"},
            {"days", "--sort", "date"},
        }) {
     const ProgramRun run = Hoofline(bad);
@@ -126,13 +159,19 @@ TEST_F(CliCommandsTest, DaysAndTrackRows) {
   ASSERT_EQ(days.status, 0) << days.err;
   EXPECT_EQ(days.out, "Sat 09-Mar-2024\nSat 02-Mar-2024\n");
 
+  // The tracks of line 1, without the window's hyphen rows; a date gives the same.
   const ProgramRun tracks = Hoofline({"days", "--data", data_, "1"});
   ASSERT_EQ(tracks.status, 0) << tracks.err;
-  const std::vector<std::string> rows = Lines(tracks.out);
-  ASSERT_EQ(rows.size(), 30u);
-  EXPECT_EQ(rows[0], TrackName(2));
-  EXPECT_EQ(rows[1], TrackName(5));
-  EXPECT_EQ(rows[2], "----------------");
+  EXPECT_EQ(Lines(tracks.out), (std::vector<std::string>{TrackName(2), TrackName(5)}));
+  const ProgramRun byDate = Hoofline({"days", "--data", data_, "2024-03-02"});
+  ASSERT_EQ(byDate.status, 0) << byDate.err;
+  EXPECT_EQ(byDate.out, tracks.out);
+  EXPECT_EQ(Lines(Hoofline({"days", "--data", data_, "2024-03-09"}).out),
+            std::vector<std::string>{TrackName(2)});
+
+  const ProgramRun noCharts = Hoofline({"days", "--data", data_, "2024-03-03"});
+  EXPECT_EQ(noCharts.status, 1);
+  EXPECT_NE(noCharts.err.find("Sun 03-Mar-2024"), std::string::npos) << noCharts.err;
 
   const ProgramRun beyond = Hoofline({"days", "--data", data_, "2"});
   EXPECT_EQ(beyond.status, 1);

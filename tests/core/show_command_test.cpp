@@ -92,14 +92,50 @@ TEST_F(ShowCommand, UnknownNamePrintsTheBlankScreenAndTheNearestNames) {
   const auto lines = run.OutLines();
   ASSERT_EQ(lines.size(), 24u);
   for (const std::string& line : lines) EXPECT_EQ(line, std::string(80, ' '));
-  const auto names = run.ErrLines();
-  ASSERT_EQ(names.size(), 15u);
+  const auto err = run.ErrLines();
+  ASSERT_EQ(err.size(), 16u);
+  EXPECT_EQ(err[0], "no horse named BRAV; nearest names:");
+  const std::vector<std::string> names(err.begin() + 1, err.end());
   CoreWorld w;
   w.Show("BRAV");
   for (int r = 0; r < 15; ++r) EXPECT_EQ(names[r], Cp437ToUtf8(w.core.horsePicker.Row(r))) << r;
   bool bravo = false;
   for (const std::string& name : names) bravo = bravo || name.rfind("BRAVO", 0) == 0;
   EXPECT_TRUE(bravo);
+}
+
+// --race shows a chart as the chart browser does: the same rows as the core's, then the keys
+// walk the card; Up goes back to the horse shown last (none in a fresh run: nothing happens).
+TEST_F(ShowCommand, RaceShowsThatChartAndTheKeysWalkItsCard) {
+  const ProgramRun run = Show({"--race", "2024-01-05", "aqu", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = run.OutLines();
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_EQ(lines[1].substr(0, 23), "  Date: Fri 05-Jan-2024");
+  EXPECT_EQ(lines[3].substr(0, 10), " Race#:  5");
+
+  const auto card = Show({"--race", "2024-01-05", "Aqu", "5", "right", "right", "left", "left"});
+  ASSERT_EQ(card.status, 0) << card.err;
+  EXPECT_EQ(card.OutLines()[3].substr(0, 10), " Race#:  4");
+  const auto next = Show({"--race", "2024-01-05", "Aqu", "5", "right"});
+  EXPECT_EQ(next.OutLines()[3].substr(0, 10), " Race#:  6");
+  EXPECT_NE(next.out.find("CHARLIE"), std::string::npos);
+  const auto up = Show({"--race", "2024-01-05", "Aqu", "4", "up"});
+  EXPECT_EQ(up.OutLines()[3].substr(0, 10), " Race#:  4");
+
+  const ProgramRun missing = Show({"--race", "2024-01-05", "Aqu", "9"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("no race 9 at Aqu on Fri 05-Jan-2024"), std::string::npos)
+      << missing.err;
+  EXPECT_EQ(Show({"--race", "2024-01-05", "QQQ", "5"}).status, 1);
+}
+
+// A name of several words given unquoted: the user is told to quote it.
+TEST_F(ShowCommand, AnUnquotedNameOfSeveralWordsIsToldToBeQuoted) {
+  const ProgramRun run = Show({"CALL", "THE", "SWORD", "down"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("quote it, as in show \"CALL THE SWORD\""), std::string::npos) << run.err;
 }
 
 TEST_F(ShowCommand, BadArgumentsGiveTheUsage) {
@@ -110,8 +146,12 @@ TEST_F(ShowCommand, BadArgumentsGiveTheUsage) {
       {"--view", "x", "ALPHA"},
       {"--today", "2024-02-30", "ALPHA"},  // no such day
       {"--today", "4.2.2024", "ALPHA"},
-      {"--today"},                   // option without its value
-      {"--colour", "red", "ALPHA"},  // no such option
+      {"--today"},                            // option without its value
+      {"--colour", "red", "ALPHA"},           // no such option
+      {"--race", "2024-01-05", "Aqu"},        // no race number
+      {"--race", "2024-01-05", "Aqu", "16"},  // beyond the race numbers a key holds
+      {"--race", "5 Jan", "Aqu", "5"},
+      {"--race", "2024-01-05", "Aqu", "5", "sideways"},
   };
   for (const auto& args : cases) {
     const ProgramRun run = Show(args);

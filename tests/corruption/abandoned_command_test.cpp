@@ -34,9 +34,9 @@ TEST_F(AbandonedCommand, AReportFailingInItsHeaderLeavesNoStartToStepTo) {
     Show("CHARLIE");
     FAIL() << "CHARLIE's trainer is past the end of trainer.IDX";
   } catch (const DatabaseError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "trainer.IDX: record 3 is past the end of the file "
-              "(3 records)");
+    EXPECT_EQ(std::string(error.what()), w_.dir.File("Data") +
+                                             ": trainer.IDX: record 3 is past the end of the file "
+                                             "(3 records)");
   }
   EXPECT_EQ(core_.glass.lines.size(), lines);  // nothing added
   EXPECT_EQ(core_.report.RaceCount, 0);

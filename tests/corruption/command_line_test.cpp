@@ -2,12 +2,17 @@
 // clear usage errors with exit status 2, database damage is the load's or the command's error
 // message with exit status 3, and nothing ends on a signal.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -104,7 +109,8 @@ struct DamagedRun {
   std::function<void(DatabaseImage&, const DamageWorld&)> damage;
   std::vector<std::string> args;  // after "--data DIR --today D" for commands that take them
   int status;
-  std::string message;  // a part of standard error (empty: nothing on standard error)
+  // A part of standard error (empty: nothing on standard error); {data} stands for the folder.
+  std::string message;
 };
 
 TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
@@ -114,18 +120,18 @@ TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
        [](DatabaseImage& i, const DamageWorld&) { i.Resize("CHART.MAP", 0); },
        {"show", "ALPHA"},
        3,
-       "hoofline show: CHART.MAP: the file is too short for its header record (0 bytes, 8 "
+       "hoofline show: {data}: CHART.MAP: the file is too short for its header record (0 bytes, 8 "
        "needed)\n"},
       {"HORSE.IDX missing",
        [](DatabaseImage& i, const DamageWorld&) { i.files.erase("HORSE.IDX"); },
        {"show", "ALPHA"},
        3,
-       "hoofline show: HORSE.IDX: No such file or directory\n"},
+       "hoofline show: {data}: HORSE.IDX: No such file or directory\n"},
       {"JockeyRecord past the end",
        [](DatabaseImage& i, const DamageWorld& w) { PutLe16(i, "jockey.MAP", 2 * w.j1, 0xFFFF); },
        {"show", "ALPHA"},
        3,
-       "hoofline show: jockey.IDX: record 65535 is past the end of the file (4 records)\n"},
+       "hoofline show: {data}: jockey.IDX: record 65535 is past the end of the file (4 records)\n"},
       {"Starters 255 in the last race",
        [](DatabaseImage& i, const DamageWorld&) {
          const auto& headers = i.layout.raceHeaderRecord;
@@ -134,7 +140,7 @@ TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
        },
        {"show", "YANKEE", "down"},
        3,
-       "hoofline show: CHART.IDX: record "},
+       "hoofline show: {data}: CHART.IDX: record "},
       {"a career that loops",
        [](DatabaseImage& i, const DamageWorld& w) {
          const std::size_t race = w.RaceIndex(DamageWorld::kCardDay, 5);
@@ -152,12 +158,12 @@ TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
        [](DatabaseImage& i, const DamageWorld&) { i.Resize("Barn.MAP", 0); },
        {"combos", "trainer", "TRAINER ONE"},
        3,
-       "hoofline combos: Barn.MAP: record 1 is past the end of the file (0 records)\n"},
+       "hoofline combos: {data}: Barn.MAP: record 1 is past the end of the file (0 records)\n"},
       {"CHART.MAP empty (info)",
        [](DatabaseImage& i, const DamageWorld&) { i.Resize("CHART.MAP", 0); },
        {"info"},
        3,
-       "CHART.MAP: the file is too short"},
+       "hoofline info: {data}: CHART.MAP: the file is too short"},
       {"undamaged", none, {"show", "ALPHA", "down", "left", "right"}, 0, ""},
   };
   for (const DamagedRun& r : runs) {
@@ -176,7 +182,10 @@ TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
       EXPECT_EQ(run.err, "") << r.what;
       EXPECT_FALSE(run.out.empty()) << r.what;
     } else {
-      EXPECT_NE(run.err.find(r.message), std::string::npos) << r.what << "\n" << run.err;
+      std::string message = r.message;
+      if (const std::size_t at = message.find("{data}"); at != std::string::npos)
+        message.replace(at, 6, dir.File("Data"));
+      EXPECT_NE(run.err.find(message), std::string::npos) << r.what << "\n" << run.err;
     }
   }
 }
@@ -186,7 +195,32 @@ TEST(CommandLine, ADataFolderThatIsAFileIsADatabaseError) {
   std::ofstream(dir.File("plain")) << "not a folder";
   const ProgramRun run = RunHoofline({"show", "--data", dir.File("plain"), "ALPHA"});
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "hoofline show: CHART.MAP: Not a directory\n");
+  EXPECT_EQ(run.err, "hoofline show: " + dir.File("plain") + ": CHART.MAP: Not a directory\n");
+}
+
+// A named pipe in place of a database file: refused at once, with the file named. Run with a time
+// limit; a program that waits on the pipe is let go by opening the pipe's other end.
+TEST(CommandLine, APipeInPlaceOfAFileIsRefusedWithoutWaiting) {
+  for (const char* command : {"info", "show"}) {
+    DamageWorld world;
+    fixture::TempDir dir;
+    world.fixture.Write(dir.File("Data"));
+    const std::string pipe = dir.File("Data/HORSE.MAP");
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<std::string> args = {command, "--data", dir.File("Data")};
+    if (std::string(command) == "show") args.push_back("ALPHA");
+    auto run = std::async(std::launch::async, [&] { return RunHoofline(args); });
+    if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << command << " waits on the pipe";
+      const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    const ProgramRun done = run.get();
+    EXPECT_EQ(done.status, 3) << command;
+    EXPECT_EQ(done.err, "hoofline " + std::string(command) + ": " + dir.File("Data") +
+                            ": HORSE.MAP: not a regular file\n");
+  }
 }
 
 }  // namespace

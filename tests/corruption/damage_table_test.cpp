@@ -155,8 +155,9 @@ std::vector<Row> Rows() {
                   Ends::InACommand, "CHART.IDX", "past the end of the file"});
   rows.push_back({"HORSE.MAP cut inside a record", cut("HORSE.MAP"), Ends::InACommand, "HORSE.MAP",
                   "record 900 is past the end of the file (900 records)"});
-  rows.push_back({"HORSE.IDX cut inside a record", cut("HORSE.IDX"), Ends::InACommand, "HORSE.IDX",
-                  "past the end of the file"});
+  // HORSE.MAP then names a record that is gone: refused at start.
+  rows.push_back({"HORSE.IDX cut inside a record", cut("HORSE.IDX"), Ends::AtStartup, "HORSE.IDX",
+                  "the file holds 7 records, but HORSE.MAP record 6 names record 7"});
   for (const std::string file : {"jockey.MAP", "jockey.IDX", "Jock.MAP", "Jock.IDX", "trainer.MAP",
                                  "Barn.MAP", "Barn.IDX"}) {
     rows.push_back({file + " cut inside a record", cut(file), Ends::InACommand, file,
@@ -171,7 +172,7 @@ std::vector<Row> Rows() {
                   Ends::AtStartup, "CHART.MAP", "past the end of the file"});
   rows.push_back({"HORSE.IDX a record short",
                   [](DatabaseImage& i, const DamageWorld&) { DropLastBytes(i, "HORSE.IDX", 32); },
-                  Ends::InACommand, "HORSE.IDX", "record 7 is past the end of the file"});
+                  Ends::AtStartup, "HORSE.IDX", "HORSE.MAP record 6 names record 7"});
   rows.push_back({"jockey.IDX a record short",
                   [](DatabaseImage& i, const DamageWorld&) { DropLastBytes(i, "jockey.IDX", 32); },
                   Ends::InACommand, "jockey.IDX", "record 3 is past the end of the file"});
@@ -224,7 +225,8 @@ std::vector<Row> Rows() {
                     const std::size_t race = w.RaceIndex(DamageWorld::kCardDay, 5);
                     PutLe32(i, "CHART.MAP", ChartMapRecord(i, race) + 4, 0x3FFF00);
                   },
-                  Ends::InACommand, "CHART.IDX", "is past the end of the file"});
+                  Ends::AtStartup, "CHART.IDX",
+                  "the file holds 30 records, but CHART.MAP record 4 names record 4194048"});
   rows.push_back({"RaceRecord beyond ChartFind's reach: a miss",
                   [](DatabaseImage& i, const DamageWorld& w) {
                     const std::size_t race = w.RaceIndex(DamageWorld::kCardDay, 5);
@@ -235,7 +237,7 @@ std::vector<Row> Rows() {
                   [](DatabaseImage& i, const DamageWorld& w) {
                     PutLe32(i, "HORSE.MAP", 4 * w.alpha, 0x7FFFFFFF);
                   },
-                  Ends::InACommand, "HORSE.IDX", "record 2147483647 is past the end"});
+                  Ends::AtStartup, "HORSE.IDX", "names record 2147483647"});
   for (const std::uint32_t none : {0u, 0xFFFFFFFBu}) {
     rows.push_back(
         {std::string("HorseRecord ") + (none == 0 ? "0" : "negative") + ": no such horse",
@@ -411,7 +413,9 @@ TEST_P(DamageTable, EndsInTheClearErrorOrSaneScreens) {
   switch (row.ends) {
     case Ends::AtStartup:
       ASSERT_TRUE(report.startupError.has_value()) << "the load went through";
-      EXPECT_EQ(report.startupError->rfind(row.file + ": ", 0), 0u) << *report.startupError;
+      // The message names the folder, then the file.
+      EXPECT_EQ(report.startupError->rfind(folder + ": " + row.file + ": ", 0), 0u)
+          << *report.startupError;
       EXPECT_NE(report.startupError->find(row.cause), std::string::npos) << *report.startupError;
       break;
     case Ends::InACommand: {
@@ -425,7 +429,8 @@ TEST_P(DamageTable, EndsInTheClearErrorOrSaneScreens) {
       // Each abandoned command showed its message.
       EXPECT_GE(report.messages.size(), report.commandErrors.size());
       if (row.stillShows.empty()) {
-        EXPECT_TRUE(report.CommandErrorMentions("final lookup: " + row.file + ": "));
+        EXPECT_TRUE(
+            report.CommandErrorMentions("final lookup: " + folder + ": " + row.file + ": "));
       } else {
         EXPECT_TRUE(report.finalLookupShown) << row.stillShows << " after the failures";
       }

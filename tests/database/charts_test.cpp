@@ -215,7 +215,8 @@ TEST(ChartStore, HeaderCountsPastTheFileRaiseInsteadOfReadingOutside) {
     FAIL() << "expected DatabaseError";
   } catch (const DatabaseError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "CHART.MAP: record 64 is past the end of the file (4 records)");
+              testing::InFolder(folder.Path(),
+                                "CHART.MAP: record 64 is past the end of the file (4 records)"));
   }
 }
 

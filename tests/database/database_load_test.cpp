@@ -162,8 +162,9 @@ TEST_F(LoadTest, Failures) {
     const char* message;
   };
   std::vector<Case> cases = {
-      {"HORSE.IDX", testing::Bytes(32, 0),  // counts both 0: record 1 is read and is not there
-       "HORSE.IDX: record 1 is past the end of the file (1 records)"},
+      // HORSE.MAP names records that the header-only HORSE.IDX does not hold.
+      {"HORSE.IDX", testing::Bytes(32, 0),
+       "HORSE.IDX: the file holds 1 records, but HORSE.MAP record 1 names record 2"},
       {"trainer.IDX", testing::Bytes(32, 0),
        "trainer.IDX: record 1 is past the end of the file (1 records)"},
       {"CHART.MAP", testing::Bytes(8, 0),
@@ -181,7 +182,7 @@ TEST_F(LoadTest, Failures) {
       LoadDatabase(db, globals, options);
       ADD_FAILURE() << c.file << ": expected DatabaseError";
     } catch (const DatabaseError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(std::string(e.what()), testing::InFolder(folder.Path(), c.message));
     }
   }
   TempFolder empty;

@@ -106,7 +106,9 @@ TEST(HorseStore, NamesByNumber) {
     horses.HorseName(6);
     FAIL() << "expected DatabaseError";
   } catch (const DatabaseError& e) {
-    EXPECT_EQ(std::string(e.what()), "HORSE.MAP: record 6 is past the end of the file (6 records)");
+    EXPECT_EQ(std::string(e.what()),
+              testing::InFolder(folder.Path(),
+                                "HORSE.MAP: record 6 is past the end of the file (6 records)"));
   }
   EXPECT_THROW(horses.HorseMapRead(-1), DatabaseError);
 }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "viewer/database/database_names.h"
+
 namespace hoofline::testing {
 
 TempFolder::TempFolder() {
@@ -250,6 +252,10 @@ void WriteSmallDatabase(const std::string& folder) {
               {});
   WritePeople(folder, kTrainerFiles, {{"ADAMS", 1, {3, 2}}, {"BAKER", 2, {1}}}, {});
   WritePeople(folder, kJockeyFiles, {{"CRUZ", 1, {3}}, {"DIAZ", 2, {1, 2}}}, {});
+}
+
+std::string InFolder(const std::string& folder, const std::string& message) {
+  return FolderForMessages(folder) + ": " + message;
 }
 
 }  // namespace hoofline::testing

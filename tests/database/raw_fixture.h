@@ -104,4 +104,7 @@ void WritePeople(const std::string& folder, const PersonFiles& files,
 // A complete small database: two days of racing, three horses, two trainers, two jockeys.
 void WriteSmallDatabase(const std::string& folder);
 
+// A database message as it names `folder`: "/tmp/x: CHART.MAP: No such file or directory".
+std::string InFolder(const std::string& folder, const std::string& message);
+
 }  // namespace hoofline::testing

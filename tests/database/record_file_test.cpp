@@ -17,6 +17,7 @@ namespace hoofline {
 namespace {
 
 using testing::Bytes;
+using testing::InFolder;
 using testing::TempFolder;
 using testing::WriteFile;
 
@@ -51,23 +52,29 @@ TEST(RecordFile, ReadsRecordsAndChecksEveryNumber) {
 
   struct Case {
     std::function<void()> action;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {[&] { file.Record(5120); },
-       "CHART.IDX: record 5120 is past the end of the file (5000 records)"},
+       InFolder(folder.Path(),
+                "CHART.IDX: record 5120 is past the end of the file (5000 records)")},
       {[&] { file.Record(5000); },
-       "CHART.IDX: record 5000 is past the end of the file (5000 records)"},
-      {[&] { file.Record(-1); }, "CHART.IDX: record -1 is before the start of the file"},
+       InFolder(folder.Path(),
+                "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
+      {[&] { file.Record(-1); },
+       InFolder(folder.Path(), "CHART.IDX: record -1 is before the start of the file")},
       {[&] { file.Records(4990, 11); },
-       "CHART.IDX: record 5000 is past the end of the file (5000 records)"},
+       InFolder(folder.Path(),
+                "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
       {[&] { file.Records(1, ~std::uint64_t{0}); },
-       "CHART.IDX: record 5000 is past the end of the file (5000 records)"},
+       InFolder(folder.Path(),
+                "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.message);
   file.Close();
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(ErrorOf([&] { file.Record(0); }), "CHART.IDX: the file is not open");
+  EXPECT_EQ(ErrorOf([&] { file.Record(0); }),
+            InFolder(folder.Path(), "CHART.IDX: the file is not open"));
 }
 
 TEST(RecordFile, OpenFailuresNameTheFileAndTheCause) {
@@ -77,20 +84,21 @@ TEST(RecordFile, OpenFailuresNameTheFileAndTheCause) {
   WriteFile(folder.Path(), "HORSE.MAP", {});
   RecordFile file;
   EXPECT_EQ(ErrorOf([&] { file.Open(folder.Path(), "jockey.MAP", 2); }),
-            "jockey.MAP: No such file or directory");
+            InFolder(folder.Path(), "jockey.MAP: No such file or directory"));
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(ErrorOf([&] { file.Open(folder.Path(), "HORSE.IDX", 32); }),
-            "HORSE.IDX: Is a directory");
+            InFolder(folder.Path(), "HORSE.IDX: Is a directory"));
   // Too short for a header record, and empty: both open, with no records.
   file.Open(folder.Path(), "CHART.MAP", 8);
   EXPECT_EQ(file.RecordCount(), 0u);
   EXPECT_EQ(ErrorOf([&] { file.Header(); }),
-            "CHART.MAP: the file is too short for its header record (5 bytes, 8 needed)");
+            InFolder(folder.Path(),
+                     "CHART.MAP: the file is too short for its header record (5 bytes, 8 needed)"));
   file.Open(folder.Path(), "HORSE.MAP", 4);
   EXPECT_TRUE(file.IsOpen());
   EXPECT_EQ(file.RecordCount(), 0u);
   EXPECT_EQ(ErrorOf([&] { file.Record(0); }),
-            "HORSE.MAP: record 0 is past the end of the file (0 records)");
+            InFolder(folder.Path(), "HORSE.MAP: record 0 is past the end of the file (0 records)"));
 }
 
 TEST(RecordFile, FolderWithoutTrailingSlash) {
@@ -138,28 +146,32 @@ TEST(StoreOpen, MissingAndShortFiles) {
   Jockeys jockeys;
   Trainers trainers;
   EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
-            "CHART.MAP: No such file or directory");
+            InFolder(folder.Path(), "CHART.MAP: No such file or directory"));
   EXPECT_EQ(ErrorOf([&] { horses.HorseOpen(folder.Path()); }),
-            "HORSE.IDX: No such file or directory");
+            InFolder(folder.Path(), "HORSE.IDX: No such file or directory"));
   EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
-            "jockey.IDX: No such file or directory");
+            InFolder(folder.Path(), "jockey.IDX: No such file or directory"));
   EXPECT_EQ(ErrorOf([&] { trainers.TrainerOpen(folder.Path()); }),
-            "trainer.IDX: No such file or directory");
+            InFolder(folder.Path(), "trainer.IDX: No such file or directory"));
   EXPECT_FALSE(charts.IsOpen());
 
   WriteFile(folder.Path(), "CHART.MAP", Bytes(16, 0));
   EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
-            "CHART.IDX: No such file or directory");
+            InFolder(folder.Path(), "CHART.IDX: No such file or directory"));
   WriteFile(folder.Path(), "CHART.IDX", {});
-  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
-            "CHART.IDX: the file is too short for its header record (0 bytes, 32 needed)");
+  EXPECT_EQ(
+      ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
+      InFolder(folder.Path(),
+               "CHART.IDX: the file is too short for its header record (0 bytes, 32 needed)"));
   WriteFile(folder.Path(), "jockey.IDX", Bytes(3, 0));
   WriteFile(folder.Path(), "jockey.MAP", Bytes(2, 0));
-  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
-            "jockey.IDX: the file is too short for its header record (3 bytes, 32 needed)");
+  EXPECT_EQ(
+      ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
+      InFolder(folder.Path(),
+               "jockey.IDX: the file is too short for its header record (3 bytes, 32 needed)"));
   WriteFile(folder.Path(), "jockey.IDX", Bytes(32, 0));
   EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
-            "Jock.IDX: No such file or directory");
+            InFolder(folder.Path(), "Jock.IDX: No such file or directory"));
 }
 
 }  // namespace

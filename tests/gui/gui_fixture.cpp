@@ -73,6 +73,10 @@ void ViewerTest::SetUp() {
     prompts_ << caption + "|" + label;
     return std::optional<QString>(QString());
   });
+  SetYesNoHandler([this](const QString& question) {
+    questions_ << question;
+    return yesNoAnswer_;
+  });
 }
 
 void ViewerTest::TearDown() {
@@ -80,6 +84,7 @@ void ViewerTest::TearDown() {
   form_.reset();
   SetMessageBoxHandler(nullptr);
   SetTextPromptHandler(nullptr);
+  SetYesNoHandler(nullptr);
 }
 
 void ViewerTest::Start() {

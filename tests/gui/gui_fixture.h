@@ -93,6 +93,9 @@ class ViewerTest : public ::testing::Test {
   bool formClosed_ = false;
   QStringList messages_;
   QStringList prompts_;
+  // The Yes/No questions asked, and the answer they get.
+  QStringList questions_;
+  bool yesNoAnswer_ = false;
 };
 
 QString RightTrimmed(QString text);

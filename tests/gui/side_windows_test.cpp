@@ -1,6 +1,9 @@
 // The horse picker and the horse history window, opened from the name field.
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCompleter>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
 #include "viewer/qt/row_list.h"
+#include "viewer/windows/horse_history.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline::gui_test {
@@ -150,8 +154,8 @@ TEST_F(HistoryWindowTest, EnterOnAnEmptyFieldOffersTheHistoryAndShowsTheChosenHo
     EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 255, 255));
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(64, 64, 64));
     EXPECT_EQ(window->pos().x(), form_->pos().x() + 4);
-    EXPECT_EQ(list->RowTexts().mid(0, 4),
-              (QStringList{"CHARLIE", "BRAVO", "ALPHA", "@@@@@@@@@@@@@@@@@@@@"}));
+    // Empty slots show as blank rows.
+    EXPECT_EQ(list->RowTexts().mid(0, 4), (QStringList{"CHARLIE", "BRAVO", "ALPHA", ""}));
     EXPECT_EQ(list->currentRow(), 0);
     // Down twice reaches ALPHA; a third Down does not step onto the empty slot.
     Press(window, Qt::Key_Down);
@@ -200,6 +204,9 @@ TEST_F(HistoryWindowTest, MousePressChoosesSaveAndLoadPromptAndKeepTheWindowOpen
       Click(button);
     }
     EXPECT_EQ(prompts_, (QStringList{"SAVE name: |list name: ", "LOAD name|list name: "}));
+    // CLEAR asks first; No keeps the rows.
+    EXPECT_EQ(questions_.size(), 1);
+    EXPECT_EQ(form_->core().history.Row(1), "ALPHA");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), window->list());
     // A press on an empty slot keeps the window open; a press on a name chooses it.
@@ -212,6 +219,58 @@ TEST_F(HistoryWindowTest, MousePressChoosesSaveAndLoadPromptAndKeepTheWindowOpen
   EXPECT_TRUE(screen.contains("4^ALPHA"));
 }
 
+// SAVE writes a named list, CLEAR (after Yes) blanks every row, LOAD brings the list back; the
+// window stays open on its list with row 0 selected after each, and Esc still closes it.
+TEST_F(HistoryWindowTest, SaveClearAndLoadANamedList) {
+  Start();
+  ShowHorse("ALPHA");
+  ShowHorse("BRAVO");
+  QStringList answers{"Week", "bad/name", "Week"};
+  QStringList captions;
+  SetTextPromptHandler([&](const QString& caption, const QString&) {
+    captions << caption;
+    return std::optional<QString>(answers.takeFirst());
+  });
+  yesNoAnswer_ = true;
+  QStringList afterClear, afterLoad;
+  bool checked = false;
+  auto watch = WhenModal<HorseHistoryWindow>([&](HorseHistoryWindow* window) {
+    auto* save = window->findChild<QPushButton*>("SaveButton");
+    auto* load = window->findChild<QPushButton*>("LoadButton");
+    auto* clear = window->findChild<QPushButton*>("ClearButton");
+    Press(window, Qt::Key_Down);  // ALPHA selected
+    Click(save);
+    EXPECT_EQ(window->list()->currentRow(), 0);
+    Click(clear);
+    afterClear = window->list()->RowTexts();
+    Click(save);  // a bad name: told, nothing written
+    Click(load);
+    afterLoad = window->list()->RowTexts();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->list());
+    EXPECT_EQ(window->list()->currentRow(), 0);
+    checked = true;
+    Press(window, Qt::Key_Escape);
+  });
+  PressForScreen(Qt::Key_Return);
+  EXPECT_TRUE(watch.ran());
+  ASSERT_TRUE(checked);
+  EXPECT_FALSE(form_->horseHistoryWindow()->isVisible());
+
+  EXPECT_EQ(captions, (QStringList{"SAVE name: ", "SAVE name: ", "LOAD name"}));
+  EXPECT_EQ(questions_.size(), 1);  // CLEAR's; the new list replaced nothing
+  EXPECT_EQ(afterClear, QStringList(30, QString()));
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].startsWith("A list name is 1 to 31"));
+  EXPECT_EQ(afterLoad.mid(0, 3), (QStringList{"BRAVO", "ALPHA", ""}));
+  EXPECT_EQ(form_->core().history.Row(0), "BRAVO");
+  EXPECT_EQ(form_->core().history.Row(2), HorseHistory::kEmptySlot);
+  std::ifstream file(folders_->Resources() + "/Week.Lst", std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  EXPECT_EQ(bytes.str().substr(0, 14), "BRAVO\r\nALPHA\r\n");
+}
+
 // The real SAVE prompt over the history window: once it is cancelled, the history window has
 // the keyboard again and its list takes the next keys.
 TEST_F(HistoryWindowTest, TheSavePromptHandsTheKeyboardBackToTheHistoryWindow) {
@@ -219,12 +278,17 @@ TEST_F(HistoryWindowTest, TheSavePromptHandsTheKeyboardBackToTheHistoryWindow) {
   ShowHorse("ALPHA");
   ShowHorse("BRAVO");
   SetTextPromptHandler(nullptr);
+  std::ofstream(folders_->Resources() + "/Mine.Lst") << "ALPHA\r\n";
   bool prompted = false;
   auto watch = WhenModal<HorseHistoryWindow>([&](HorseHistoryWindow* window) {
     auto prompt = WhenModal<QInputDialog>([&](QInputDialog* dialog) {
       prompted = true;
       EXPECT_EQ(dialog->windowTitle(), "SAVE name: ");
       EXPECT_EQ(dialog->labelText(), "list name: ");
+      // The saved names are offered as the user types.
+      auto* edit = dialog->findChild<QLineEdit*>();
+      ASSERT_TRUE(edit && edit->completer());
+      EXPECT_EQ(edit->completer()->model()->index(0, 0).data().toString(), "Mine");
       Press(dialog, Qt::Key_Escape);
     });
     Click(window->findChild<QPushButton*>("SaveButton"));

@@ -23,10 +23,10 @@ void Click(QWidget* widget, Qt::MouseButton button) {
 }
 
 void PressRow(QWidget* list, int row, Qt::MouseButton button) {
-  auto* view = qobject_cast<QListWidget*>(list);
+  auto* view = qobject_cast<QAbstractItemView*>(list);
   ASSERT_NE(view, nullptr);
-  ASSERT_LT(row, view->count());
-  const QPoint place = view->visualItemRect(view->item(row)).center();
+  ASSERT_LT(row, view->model()->rowCount());
+  const QPoint place = view->visualRect(view->model()->index(row, 0)).center();
   QTest::mousePress(view->viewport(), button, Qt::NoModifier, place);
   QTest::mouseRelease(view->viewport(), button, Qt::NoModifier, place);
 }

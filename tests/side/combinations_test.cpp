@@ -7,15 +7,20 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/qt/system_colours.h"
 #include "side_fixture.h"
 #include "viewer/qt/clickable_label.h"
+#include "viewer/qt/combo_line_view.h"
 #include "viewer/qt/combo_list_dialog.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/person_picker_dialog.h"
 #include "viewer/qt/row_list.h"
+#include "viewer/windows/combo_filters.h"
 
 namespace hoofline::side_test {
 namespace {
@@ -54,7 +59,7 @@ TEST_F(CombinationsTest, TrainerTypedChosenSortedAndAccepted) {
   auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
     EXPECT_EQ(window->windowTitle(), "Trainer =  SMITH JANE      ");
     EXPECT_EQ(window->humanLabel()->text(), "Trainer Combos");
-    EXPECT_EQ(window->humanName()->text(), "SMITH JANE      ");
+    EXPECT_EQ(window->humanName()->text(), "SMITH JANE");
     EXPECT_EQ(window->humanCheckBox()->text(), "Jockey");
     EXPECT_EQ(window->radioItem(1)->text(), "Jockey");
     opened = window->list()->RowTexts();
@@ -69,7 +74,7 @@ TEST_F(CombinationsTest, TrainerTypedChosenSortedAndAccepted) {
     thenHorse = window->list()->RowTexts();
     Press(window, Qt::Key_Backspace);  // then the partner order
     thenPartner = window->list()->RowTexts();
-    EXPECT_TRUE(window->radioItem(3)->isChecked());  // the shown choice stays
+    EXPECT_TRUE(window->radioItem(1)->isChecked());  // the choice shows the order
     EXPECT_EQ(window->list()->currentRow(), 1);      // no line of MIKE: the line stays
     Press(window, Qt::Key_Down);
     Press(window, Qt::Key_Return);
@@ -236,7 +241,7 @@ TEST_F(CombinationsTest, SortKeepsTheMarkedHorseInViewWithFifteenLinesBelow) {
     v.selected = window->list()->currentRow();
     v.first = FirstVisibleRow(window->list());
     v.last = LastVisibleRow(window->list());
-    v.text = window->list()->currentItem() ? window->list()->currentItem()->text() : QString();
+    v.text = window->list()->currentIndex().data().toString();
     return v;
   };
   auto picker = WhenModal<PersonPickerDialog>(
@@ -257,7 +262,7 @@ TEST_F(CombinationsTest, SortKeepsTheMarkedHorseInViewWithFifteenLinesBelow) {
   EXPECT_EQ(opened.text.mid(4, 7), "ROCK BC");
   EXPECT_LE(opened.first, 28);
   EXPECT_GE(opened.last, 28 + 15);
-  EXPECT_EQ(opened.last - opened.first, 30);  // 31 rows show
+  EXPECT_EQ(opened.last - opened.first, 30);  // 31 rows show (no frame offscreen)
 
   // Newest first: ROCK CH on line 0, ROCK BC on line 31, followed to it by the selection.
   EXPECT_EQ(byDate.selected, 31);
@@ -271,16 +276,16 @@ TEST_F(CombinationsTest, SortKeepsTheMarkedHorseInViewWithFifteenLinesBelow) {
   EXPECT_GE(byHorse.last, 28 + 15);
 }
 
-TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceAndTheFiltersDoNothing) {
+TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceWithCaptionsInFull) {
   struct Control {
     const char* name;
-    QRect place;
+    QRect place;  // the width is the least one: a box widens to show its caption
     const char* caption;
   };
   const Control controls[] = {
       {"SaveButton", {30, 0, 150, 30}, "Save List"},
       {"HumanLabel", {30, 30, 150, 30}, "Trainer Combos"},
-      {"HumanName", {30, 60, 200, 60}, "SMITH JANE      "},
+      {"HumanName", {30, 60, 200, 60}, "SMITH JANE"},
       {"RadioSort", {232, 0, 105, 120}, "Sort"},
       {"ColtsCheckBox", {360, 1, 120, 20}, "COLTS +"},
       {"FilliesCheckBox", {360, 23, 120, 20}, "FILLIES +"},
@@ -298,23 +303,24 @@ TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceAndTheFiltersDoNothing)
       {"TrackCheckBox", {690, 23, 75, 17}, "Track"},
       {"HumanCheckBox", {690, 55, 75, 17}, "Jockey"},
       {"CheckAllButton", {630, 88, 150, 30}, "RESET"},
-      {"ComboList", {0, 120, 792, 593}, ""},
   };
-  QStringList linesBefore, linesAfter;
-  int selectedBefore = -1, selectedAfter = -1;
+  QSize outer, client;
+  QRect listPlace, statisticsPlace;
   int rowHeight = 0, visibleRows = 0;
-  QSize size;
   auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
     Type(window, "SMITH");
     Press(window, Qt::Key_Return);
   });
   auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
-    size = window->size();
+    outer = window->frameGeometry().size();
+    client = window->size();
     for (const Control& c : controls) {
       SCOPED_TRACE(c.name);
       auto* widget = window->findChild<QWidget*>(c.name);
       ASSERT_NE(widget, nullptr);
-      EXPECT_EQ(widget->geometry(), c.place);
+      EXPECT_EQ(widget->pos(), c.place.topLeft());
+      EXPECT_EQ(widget->height(), c.place.height());
+      EXPECT_GE(widget->width(), c.place.width());
       QString caption;
       if (auto* label = qobject_cast<QLabel*>(widget)) caption = label->text();
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) caption = button->text();
@@ -322,6 +328,7 @@ TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceAndTheFiltersDoNothing)
       EXPECT_EQ(caption, c.caption);
       if (auto* box = qobject_cast<QCheckBox*>(widget)) {
         EXPECT_FALSE(box->isChecked());
+        EXPECT_LE(box->sizeHint().width(), box->width());  // the caption is not cut
       }
     }
     QStringList items;
@@ -330,34 +337,94 @@ TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceAndTheFiltersDoNothing)
       EXPECT_FALSE(window->radioItem(i)->isChecked());
     }
     EXPECT_EQ(items, (QStringList{"Horse", "Jockey", "Track", "Date"}));
-    EXPECT_EQ(window->humanName()->font().pixelSize(), 24);
     EXPECT_TRUE(window->humanName()->font().bold());
     EXPECT_EQ(window->list()->font().pixelSize(), 19);
     EXPECT_EQ(window->list()->palette().color(QPalette::Text), QColor(255, 255, 0));
     EXPECT_EQ(window->list()->palette().color(QPalette::Base), InactiveCaptionTextColour());
-    rowHeight = window->list()->visualItemRect(window->list()->item(0)).height();
+    listPlace = window->list()->geometry();
+    statisticsPlace = window->statistics()->geometry();
+    rowHeight = window->list()->visualRect(window->list()->model()->index(0, 0)).height();
     visibleRows = window->list()->viewport()->height() / rowHeight;
-
-    linesBefore = window->list()->RowTexts();
-    selectedBefore = window->list()->currentRow();
-    for (const char* name : {"ColtsCheckBox", "WIN2filter", "HumanCheckBox"}) {
-      QTest::mouseClick(window->findChild<QCheckBox*>(name), Qt::LeftButton);
-    }
-    QTest::mouseClick(window->findChild<QPushButton*>("CheckAllButton"), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
-    EXPECT_TRUE(window->isVisible());
-    linesAfter = window->list()->RowTexts();
-    selectedAfter = window->list()->currentRow();
+    EXPECT_EQ(window->statistics()->text().toStdString(),
+              "3 horses  3 starts  3 wins  100%  top-3 100%\n"
+              "with ortiz irad: 2 starts  2 wins  100%  top-3 100%");
     window->close();
   });
   Press(form_.get(), Qt::Key_F11);
   ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
   ASSERT_TRUE(WaitForNameField());
-  EXPECT_EQ(size, QSize(808, 751));
+  EXPECT_EQ(outer, QSize(808, 751));
+  // The statistics under the filters, then the list down to the window's bottom edge.
+  EXPECT_EQ(statisticsPlace.top(), 120);
+  EXPECT_EQ(statisticsPlace.bottom() + 1, listPlace.top());
+  EXPECT_EQ(listPlace.left(), 0);
+  EXPECT_EQ(listPlace.width(), client.width());
+  EXPECT_EQ(listPlace.bottom() + 1, client.height());
   EXPECT_EQ(rowHeight, 19);
-  EXPECT_EQ(visibleRows, 31);
-  EXPECT_EQ(linesAfter, linesBefore);
-  EXPECT_EQ(selectedAfter, selectedBefore);
+  EXPECT_EQ(visibleRows, (listPlace.height() - 4) / 19);
+  EXPECT_EQ(visibleRows, form_->core().combos.VisibleLines());
+}
+
+TEST_F(CombinationsTest, TickingTurfShowsOnlyTurfLinesAndSaveListWritesThem) {
+  QStringList opened, turf, turfAndDirt, afterReset;
+  QString statistics, offeredFolder, offeredName;
+  std::vector<QString> errors;
+  auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    Type(window, "SMITH");
+    Press(window, Qt::Key_Return);
+  });
+  const std::string saved = dir_.File("saved.csv");
+  auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+    opened = window->list()->RowTexts();
+    QTest::mouseClick(window->checkBox(kTurfBox), Qt::LeftButton);  // every race was on dirt
+    turf = window->list()->RowTexts();
+    statistics = window->statistics()->text();
+    EXPECT_TRUE(window->checkBox(kTurfBox)->isChecked());
+    QTest::mouseClick(window->checkBox(kDirtBox), Qt::LeftButton);
+    turfAndDirt = window->list()->RowTexts();
+
+    // Esc in the save dialog (an empty answer) writes nothing; a chosen name is written.
+    window->chooseSaveFile = [&](QWidget*, const QString& folder, const QString& name) {
+      offeredFolder = folder;
+      offeredName = name;
+      return QString();
+    };
+    window->reportSaveError = [&](QWidget*, const QString& message) { errors.push_back(message); };
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    window->chooseSaveFile = [&](QWidget*, const QString&, const QString&) {
+      return QString::fromStdString(saved);
+    };
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    window->chooseSaveFile = [&](QWidget*, const QString&, const QString&) {
+      return QString::fromStdString(dir_.File("no/such/folder/list.txt"));
+    };
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+
+    QTest::mouseClick(window->resetButton(), Qt::LeftButton);
+    afterReset = window->list()->RowTexts();
+    EXPECT_FALSE(window->checkBox(kTurfBox)->isChecked());
+    EXPECT_EQ(window->focusWidget(), window->list());
+    Press(window, Qt::Key_Escape);
+  });
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+
+  EXPECT_EQ(HorsesOf(opened), (QStringList{"BRAVO", "CHARLIE", "ALPHA"}));
+  EXPECT_TRUE(turf.isEmpty());
+  EXPECT_EQ(statistics, "0 horses  0 starts  0 wins  0%  top-3 0%");
+  EXPECT_EQ(turfAndDirt, opened);
+  EXPECT_EQ(afterReset, opened);
+  EXPECT_EQ(offeredFolder.toStdString(), Resources());
+  EXPECT_EQ(offeredName, "Trainer =  SMITH JANE.txt");
+  std::ifstream csv(saved);
+  std::string header, first;
+  std::getline(csv, header);
+  std::getline(csv, first);
+  EXPECT_EQ(header.substr(0, 13), "age,sex mark,");
+  EXPECT_EQ(first.substr(0, 8), opened[0].mid(0, 2).trimmed().toStdString() + ",^,BRAV");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].contains("list.txt"));
 }
 
 // The four labels and their small F-labels open the same windows as the keys.

@@ -99,14 +99,14 @@ std::string SideWindowsTest::GlassText(bool newestScreenOnly) const {
 }
 
 int SideWindowsTest::FirstVisibleRow(QWidget* list) {
-  auto* view = qobject_cast<QListWidget*>(list);
+  auto* view = qobject_cast<QAbstractItemView*>(list);
   return view->indexAt(QPoint(2, 1)).row();
 }
 
 int SideWindowsTest::LastVisibleRow(QWidget* list) {
-  auto* view = qobject_cast<QListWidget*>(list);
+  auto* view = qobject_cast<QAbstractItemView*>(list);
   const int row = view->indexAt(QPoint(2, view->viewport()->height() - 2)).row();
-  return row < 0 ? view->count() - 1 : row;
+  return row < 0 ? view->model()->rowCount() - 1 : row;
 }
 
 }  // namespace hoofline::side_test

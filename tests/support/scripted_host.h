@@ -42,6 +42,7 @@ class ScriptedHost : public ViewerHost {
   Focus focus = Focus::NameEdit;
   std::vector<SideWindow> modalsShown;
   std::vector<std::string> messages;
+  std::vector<std::string> notices;
   std::vector<bool> glassChanges;  // one entry per change: true = replaced
   std::vector<int> postedKeys;     // every key posted, in order
   std::vector<std::string> openedDocuments;
@@ -60,6 +61,7 @@ class ScriptedHost : public ViewerHost {
   void RenewCaret() override { ++caretRenewals; }
   void GlassChanged(bool replaced) override { glassChanges.push_back(replaced); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowNotice(const std::string& text) override { notices.push_back(text); }
   void CloseMainWindow() override { ++closeRequests; }
   void CloseMainWindowLater(int milliseconds) override { closeLaterMilliseconds = milliseconds; }
   void ShowPrinterSetup() override { ++printerSetups; }

@@ -37,13 +37,16 @@ bool Charts::IsOpen() const {
 
 ChartMapRecord Charts::ChartMapRead(std::int64_t n) const {
   const std::uint8_t* record = map_.Record(n);
-  return ChartMapRecord{LoadBE32(record), LoadLE32(record + 4)};
+  const ChartMapRecord map{LoadBE32(record), LoadLE32(record + 4)};
+  map_.CheckIntact();
+  return map;
 }
 
 ChartRecord Charts::ChartRead(std::int64_t n) const {
   const std::uint8_t* record = idx_.Record(n);
   ChartRecord chart;
   std::copy(record, record + chart.bytes.size(), chart.bytes.begin());
+  idx_.CheckIntact();
   return chart;
 }
 
@@ -89,6 +92,7 @@ std::int32_t Charts::ChartFind(RaceKey key, ChartRecord& buffer) {
       HalvingSearch(kSearchStart, SearchRun{1, main}, compare, moved);
   if (!found)
     found = HalvingSearch(kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
+  map_.CheckIntact();  // a cut file reads as zero keys: no result from it
   if (!found) return result;
 
   // Checked before reading, so a rejected match leaves the buffer untouched.

@@ -6,6 +6,9 @@
 
 #include "common/environs.h"
 #include "viewer/database/byte_order.h"
+#include "viewer/database/database_checks.h"
+#include "viewer/database/database_names.h"
+#include "viewer/database/database_watch.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline {
@@ -93,7 +96,8 @@ std::optional<DayNumber> DayNumberFromDate(int year, int month, int day) {
   return static_cast<DayNumber>(n);
 }
 
-void LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& options) {
+LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& options) {
+  globals.LoadedWith = options;
   // Kept whole: a long profile path must still lead to the files.
   globals.DataRoot = options.dataRoot ? *options.dataRoot : DefaultDataRoot(UserProfile());
   globals.Today = options.today ? *options.today : LocalToday();
@@ -110,8 +114,11 @@ void LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& opti
   if (lastAdded > globals.LastChartDay) globals.LastChartDay = lastAdded;
   globals.LastChartText = DayText(globals.LastChartDay).substr(0, 15);
   WalkChartDays(charts, globals);
+  charts.MapFile().CheckIntact();
+  CheckChartRecordNumbers(charts);
 
   db.horses.HorseOpen(globals.DataRoot);
+  CheckHorseRecordNumbers(db.horses);
   globals.CurrentHorse =
       db.horses.HorseRead(MiddleRecord(db.horses.MainCount(), db.horses.AddedCount())).Horse();
 
@@ -128,6 +135,13 @@ void LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& opti
       static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
       person);
   globals.CurrentJockey = person.Number & 0x3FFF;
+
+  LoadResult result;
+  for (const RecordFile* file : DatabaseFiles(db)) {
+    if (!file->NameWarning().empty())
+      result.warnings.push_back(FolderForMessages(globals.DataRoot) + ": " + file->NameWarning());
+  }
+  return result;
 }
 
 }  // namespace hoofline

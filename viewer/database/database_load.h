@@ -24,6 +24,11 @@ struct Database {
   void CloseAll();
 };
 
+struct LoadOptions {
+  std::optional<std::string> dataRoot;  // default: UserProfile + "/QuillmoorData/Hoofline/Data/"
+  std::optional<DayNumber> today;       // default: the local date
+};
+
 // What the start-up load computes. Rows of ChartDays and TrackPresence are sized to the data:
 // row 0 is unused (day 0, all tracks 0), rows 1..ChartDayCount hold the day stretches newest
 // first.
@@ -40,11 +45,14 @@ struct StartupGlobals {
   std::int32_t CurrentHorse = 0;
   std::uint16_t CurrentTrainer = 0;
   std::uint16_t CurrentJockey = 0;
+  // The options of the load, for loading the same folder again when its files change.
+  LoadOptions LoadedWith;
 };
 
-struct LoadOptions {
-  std::optional<std::string> dataRoot;  // default: UserProfile + "/QuillmoorData/Hoofline/Data/"
-  std::optional<DayNumber> today;       // default: the local date
+// What the load has to say besides its globals: warnings about the folder (a file name spelled
+// in two letter cases), each naming the folder.
+struct LoadResult {
+  std::vector<std::string> warnings;
 };
 
 // DataRoot for a given profile folder (kept whole, however long).
@@ -54,7 +62,9 @@ DayNumber LocalToday();
 // A calendar date as a DayNumber (for --today and tests); nullopt outside day 0..65535.
 std::optional<DayNumber> DayNumberFromDate(int year, int month, int day);
 
-// The start-up load: opens every store, computes the globals. Raises DatabaseError.
-void LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& options);
+// The start-up load: opens every store, checks that CHART.MAP and HORSE.MAP point inside
+// CHART.IDX and HORSE.IDX, computes the globals. Raises DatabaseError, naming the folder and the
+// file.
+LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions& options);
 
 }  // namespace hoofline

@@ -12,8 +12,9 @@ namespace hoofline {
 void Horses::HorseOpen(const std::string& folder) {
   HorseClose();
   folder_ = folder;
-  idx_.Open(folder, "HORSE.IDX", 32);
-  map_.Open(folder, "HORSE.MAP", 4);
+  // Both are read at random, a record here and there: no read-around.
+  idx_.Open(folder, "HORSE.IDX", 32, RecordFile::Access::Random);
+  map_.Open(folder, "HORSE.MAP", 4, RecordFile::Access::Random);
   map_.Header();
   const std::uint8_t* header = idx_.Header();
   mainCount_ = static_cast<std::int32_t>(LoadLE32(header));
@@ -32,13 +33,16 @@ bool Horses::IsOpen() const {
 }
 
 std::int32_t Horses::HorseMapRead(std::int64_t h) const {
-  return static_cast<std::int32_t>(LoadLE32(map_.Record(h)));
+  const auto v = static_cast<std::int32_t>(LoadLE32(map_.Record(h)));
+  map_.CheckIntact();
+  return v;
 }
 
 HorseRecord Horses::HorseRead(std::int64_t n) const {
   const std::uint8_t* record = idx_.Record(n);
   HorseRecord horse;
   std::copy(record, record + horse.bytes.size(), horse.bytes.begin());
+  idx_.CheckIntact();
   return horse;
 }
 

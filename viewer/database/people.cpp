@@ -22,14 +22,16 @@ const std::string kNoName(kNameChars, '\x7F');
 void PersonStore::Open(const std::string& folder) {
   Close();
   folder_ = folder;
-  idx_.Open(folder, kind_.idxName, 32);
-  map_.Open(folder, kind_.mapName, 2);
+  // All four are read at random, a record here and there: no read-around.
+  constexpr auto kRandom = RecordFile::Access::Random;
+  idx_.Open(folder, kind_.idxName, 32, kRandom);
+  map_.Open(folder, kind_.mapName, 2, kRandom);
   map_.Header();
   const std::uint8_t* header = idx_.Header();
   mainCount_ = LoadLE16(header);
   addedCount_ = LoadLE16(header + 2);
-  listIdx_.Open(folder, kind_.listIdxName, 4);
-  listMap_.Open(folder, kind_.listMapName, 4);
+  listIdx_.Open(folder, kind_.listIdxName, 4, kRandom);
+  listMap_.Open(folder, kind_.listMapName, 4, kRandom);
   open_ = true;
 }
 
@@ -46,7 +48,9 @@ bool PersonStore::IsOpen() const {
 }
 
 std::uint16_t PersonStore::MapRead(std::uint32_t number) const {
-  return LoadLE16(map_.Record(number));
+  const std::uint16_t v = LoadLE16(map_.Record(number));
+  map_.CheckIntact();
+  return v;
 }
 
 void PersonStore::Read(std::uint32_t n, PersonRecord& person) const {
@@ -56,6 +60,7 @@ void PersonStore::Read(std::uint32_t n, PersonRecord& person) const {
   person.Name.assign(kNameChars, ' ');
   UnpackNameInto(record, 30, kNameChars, person.Name.data());
   person.Number = LoadLE16(record + 30);
+  idx_.CheckIntact();
 }
 
 std::uint16_t PersonStore::Find(const std::string& name) {
@@ -115,11 +120,15 @@ std::string PersonStore::Name(std::uint32_t number) {
 }
 
 std::uint32_t PersonStore::ListMapRead(std::uint32_t number) const {
-  return LoadLE32(listMap_.Record(number));
+  const std::uint32_t v = LoadLE32(listMap_.Record(number));
+  listMap_.CheckIntact();
+  return v;
 }
 
 std::uint32_t PersonStore::ListIdxRead(std::uint32_t n) const {
-  return LoadLE32(listIdx_.Record(n));
+  const std::uint32_t v = LoadLE32(listIdx_.Record(n));
+  listIdx_.CheckIntact();
+  return v;
 }
 
 std::vector<std::uint32_t> PersonStore::HorseList(std::uint32_t number) const {
@@ -128,6 +137,7 @@ std::vector<std::uint32_t> PersonStore::HorseList(std::uint32_t number) const {
   const std::uint8_t* first = listIdx_.Records(std::int64_t{start} + 1, count);
   std::vector<std::uint32_t> horses(count);
   for (std::uint32_t i = 0; i < count; ++i) horses[i] = LoadLE32(first + std::size_t{4} * i);
+  listIdx_.CheckIntact();
   return horses;
 }
 

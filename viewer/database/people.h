@@ -34,6 +34,9 @@ class PersonStore {
   std::uint16_t AddedCount() const { return addedCount_; }
   const PersonStoreKind& Kind() const { return kind_; }
   const RecordFile& IdxFile() const { return idx_; }
+  const RecordFile& MapFile() const { return map_; }
+  const RecordFile& ListMapFile() const { return listMap_; }
+  const RecordFile& ListIdxFile() const { return listIdx_; }
 
   std::uint16_t MapRead(std::uint32_t number) const;       // record `number` of the MAP
   void Read(std::uint32_t n, PersonRecord& person) const;  // n = 0: person untouched

@@ -10,8 +10,35 @@
 #include <utility>
 
 #include "viewer/database/database_error.h"
+#include "viewer/database/database_names.h"
+#include "viewer/database/read_guard.h"
 
 namespace hoofline {
+
+namespace {
+
+FileIdentity IdentityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.device = static_cast<std::uint64_t>(info.st_dev);
+  identity.inode = static_cast<std::uint64_t>(info.st_ino);
+  identity.size = static_cast<std::uint64_t>(info.st_size);
+  identity.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                        static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  return identity;
+}
+
+int AdviceFor(RecordFile::Access access) {
+  return access == RecordFile::Access::Random ? MADV_RANDOM : MADV_NORMAL;
+}
+
+}  // namespace
+
+bool CurrentIdentity(const std::string& path, FileIdentity& identity) {
+  struct stat info {};
+  if (::fstatat(AT_FDCWD, path.c_str(), &info, 0) != 0) return false;
+  identity = IdentityOf(info);
+  return true;
+}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept {
   *this = std::move(other);
@@ -21,6 +48,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     Close();
     fileName_ = std::move(other.fileName_);
+    diskName_ = std::move(other.diskName_);
+    folder_ = std::move(other.folder_);
+    nameWarning_ = std::move(other.nameWarning_);
+    identity_ = std::exchange(other.identity_, {});
+    guardSlot_ = std::exchange(other.guardSlot_, -1);
     recordSize_ = std::exchange(other.recordSize_, 0);
     recordCount_ = std::exchange(other.recordCount_, 0);
     byteSize_ = std::exchange(other.byteSize_, 0);
@@ -35,23 +67,39 @@ RecordFile::~RecordFile() {
   Close();
 }
 
+// "<folder>: <file>", the way every message begins.
+std::string RecordFile::Named() const {
+  const std::string& name = diskName_.empty() ? fileName_ : diskName_;
+  std::string named = name.empty() ? std::string("record file") : name;
+  if (!folder_.empty()) named = FolderForMessages(folder_) + ": " + named;
+  return named;
+}
+
 void RecordFile::Fail(const std::string& cause) const {
-  throw DatabaseError((fileName_.empty() ? std::string("record file") : fileName_) + ": " + cause);
+  throw DatabaseError(Named() + ": " + cause);
+}
+
+std::string RecordFile::Path() const {
+  std::string path = folder_;
+  if (!path.empty() && path.back() != '/') path.push_back('/');
+  return path + diskName_;
 }
 
 void RecordFile::Open(const std::string& folder, const std::string& fileName,
                       std::size_t recordSize, Access access) {
   Close();
   fileName_ = fileName;
+  folder_ = folder;
   recordSize_ = recordSize;
+  const ResolvedName resolved = ResolveDatabaseName(folder, fileName);
+  diskName_ = resolved.name;
+  nameWarning_ = resolved.warning;
   if (recordSize == 0) Fail("record size 0");
 
-  std::string path = folder;
-  if (!path.empty() && path.back() != '/') path.push_back('/');
-  path += fileName;
-
   // The viewer never writes the database, and read-write opening fails on read-only media.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a named pipe would otherwise wait for a writer for ever; nothing but a
+  // regular file is read anyway.
+  const int fd = ::open(Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) Fail(std::strerror(errno));
 
   struct stat info {};
@@ -83,21 +131,39 @@ void RecordFile::Open(const std::string& folder, const std::string& fileName,
     if (access == Access::Random) ::madvise(mapped, size, MADV_RANDOM);
     data_ = static_cast<const std::uint8_t*>(mapped);
     mappedBytes_ = size;
+    guardSlot_ = ReadGuard::Register(mapped, size);
   }
   ::close(fd);  // the mapping keeps the file's pages
 
+  identity_ = IdentityOf(info);
   byteSize_ = size;
   recordCount_ = size / recordSize;
   open_ = true;
 }
 
+void RecordFile::Advise(Access access) const {
+  if (data_ != nullptr)
+    ::madvise(const_cast<std::uint8_t*>(data_), mappedBytes_, AdviceFor(access));
+}
+
 void RecordFile::Close() {
+  if (guardSlot_ >= 0) ReadGuard::Unregister(guardSlot_);
+  guardSlot_ = -1;
   if (data_ != nullptr) ::munmap(const_cast<std::uint8_t*>(data_), mappedBytes_);
   data_ = nullptr;
   mappedBytes_ = 0;
   recordCount_ = 0;
   byteSize_ = 0;
+  identity_ = {};
   open_ = false;
+}
+
+bool RecordFile::Faulted() const {
+  return ReadGuard::Faulted(guardSlot_);
+}
+
+void RecordFile::CheckIntact() const {
+  if (Faulted()) throw DatabaseError(Named() + " changed while it was being read; try again");
 }
 
 const std::uint8_t* RecordFile::Record(std::int64_t n) const {
@@ -106,6 +172,7 @@ const std::uint8_t* RecordFile::Record(std::int64_t n) const {
 
 const std::uint8_t* RecordFile::Records(std::int64_t first, std::uint64_t count) const {
   if (!open_) Fail("the file is not open");
+  CheckIntact();
   if (first < 0) Fail("record " + std::to_string(first) + " is before the start of the file");
   const auto start = static_cast<std::uint64_t>(first);
   if (count == 0 && start <= recordCount_)

@@ -6,6 +6,16 @@
 
 namespace hoofline {
 
+// What a database file was when it was mapped; a file replaced or rewritten since differs in at
+// least one of these.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 // A read-only file of fixed-size records, mapped into memory for the whole run.
 // Every record number is checked against the size taken at open; a bad one raises
 // DatabaseError naming the file, the record and the cause. Never one system call per record.
@@ -21,16 +31,37 @@ class RecordFile {
   ~RecordFile();
 
   // Opens folder + fileName read-only (a "/" is put between them when the folder does not end in
-  // one). A missing or unreadable file raises DatabaseError ("HORSE.MAP: No such file or
-  // directory"). An empty file opens with 0 records and is not mapped. Opening an open file
-  // closes it first. Access::Random tells the kernel not to read ahead (for the big file read at
-  // random); Normal gives no hint.
+  // one); the name is matched without regard to letter case (ResolveDatabaseName). Every error
+  // names the folder and the file ("/home/u/Data: HORSE.MAP: No such file or directory"). Only a
+  // regular file is opened, never blocking on a pipe or a device. An empty file opens with 0
+  // records and is not mapped. Opening an open file closes it first. Access::Random tells the
+  // kernel not to read ahead (for files read at random); Normal gives no hint.
   void Open(const std::string& folder, const std::string& fileName, std::size_t recordSize,
             Access access = Access::Normal);
   void Close();
   bool IsOpen() const { return open_; }
+  // Changes the access hint of an open file (for a file walked once, then read at random).
+  void Advise(Access access) const;
 
+  // The name asked for, and the name found on disk (they differ in letter case only).
   const std::string& FileName() const { return fileName_; }
+  const std::string& DiskName() const { return diskName_; }
+  const std::string& Folder() const { return folder_; }
+  std::string Path() const;
+  // Set when other files differ from DiskName() only in letter case: which one is read.
+  const std::string& NameWarning() const { return nameWarning_; }
+  // The file as it was when it was opened.
+  const FileIdentity& Identity() const { return identity_; }
+
+  // Raises DatabaseError ("<folder>: CHART.IDX changed while it was being read; try again") when
+  // a read of the mapping faulted because the file was cut (see ReadGuard). Every record look-up
+  // checks this first; a store checks it again after copying values out of a record.
+  void CheckIntact() const;
+  bool Faulted() const;
+  // Raises DatabaseError naming the folder and this file with `cause`.
+  [[noreturn]] void Fail(const std::string& cause) const;
+  // "<folder>: <file>", as every message about this file begins.
+  std::string Named() const;
   std::size_t RecordSize() const { return recordSize_; }
   // Whole records in the file (a cut-off tail record does not count).
   std::uint64_t RecordCount() const { return recordCount_; }
@@ -49,14 +80,21 @@ class RecordFile {
 
  private:
   std::string fileName_;
+  std::string diskName_;
+  std::string folder_;
+  std::string nameWarning_;
+  FileIdentity identity_;
+  int guardSlot_ = -1;
   std::size_t recordSize_ = 0;
   std::uint64_t recordCount_ = 0;
   std::uint64_t byteSize_ = 0;
   const std::uint8_t* data_ = nullptr;
   std::size_t mappedBytes_ = 0;
   bool open_ = false;
-
-  [[noreturn]] void Fail(const std::string& cause) const;
 };
+
+// The identity of the file at `path` now (one fstatat, following links); false when it cannot be
+// examined (gone, or no access).
+bool CurrentIdentity(const std::string& path, FileIdentity& identity);
 
 }  // namespace hoofline

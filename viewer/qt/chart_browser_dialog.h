@@ -2,17 +2,21 @@
 
 #include "viewer/qt/side_windows.h"
 
+class QLabel;
 class QListWidget;
 
 namespace hoofline {
 
 class ChartBrowser;
+struct Database;
 struct StartupGlobals;
 
 // TChartBrowser: the days of the chart index (DateListBox), the tracks raced on the chosen day
-// (TrackListBox) and an empty race column (RaceListBox). The day list is built when the window
-// is created; choosing a day, by mouse or keys, shows its tracks. It hands nothing back and
-// is closed with its close box.
+// (TrackListBox) and the races of the chosen track (RaceListBox), each under its caption. The
+// day list is built when the window is first shown; choosing a day, by mouse or keys, shows its
+// tracks, choosing a track its races. Enter or a double-click on a race closes the window with
+// that race chosen (the viewer then shows its chart); Esc and the close box close it with
+// nothing chosen. Tab moves between the three lists.
 class ChartBrowserDialog : public ModalSideWindow {
   Q_OBJECT
 
@@ -20,8 +24,10 @@ class ChartBrowserDialog : public ModalSideWindow {
   static constexpr int kWidth = 1088;
   static constexpr int kHeight = 640;
   static constexpr int kRowHeight = 19;
+  static constexpr int kVisibleRows = 30;
 
-  ChartBrowserDialog(ChartBrowser& browser, const StartupGlobals& globals, QWidget* mainWindow);
+  ChartBrowserDialog(ChartBrowser& browser, Database& db, const StartupGlobals& globals,
+                     QWidget* mainWindow);
 
   QListWidget* dateList() const { return dateList_; }
   QListWidget* trackList() const { return trackList_; }
@@ -30,16 +36,19 @@ class ChartBrowserDialog : public ModalSideWindow {
  protected:
   void Prepare() override;
   QWidget* KeyboardFocus() const override;
-  int ModalResult(int dialogResult) const override;
   void showEvent(QShowEvent* event) override;
-  // Esc and Enter do not close the window.
+  // Esc closes the window; Enter closes it only through the race list.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DateListBoxClick(int line);
+  void TrackListBoxClick(int row);
+  void RaceListBoxChoose(int line);
   void ShowTracks();
+  void ShowRaces();
 
   ChartBrowser& browser_;
+  Database& db_;
   const StartupGlobals& globals_;
   QListWidget* dateList_;
   QListWidget* trackList_;

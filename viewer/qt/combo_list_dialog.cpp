@@ -2,47 +2,65 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/system_colours.h"
+#include "viewer/qt/combo_line_model.h"
+#include "viewer/qt/combo_line_view.h"
 #include "viewer/qt/cp437_text.h"
-#include "viewer/qt/row_list.h"
 #include "viewer/windows/combo_list.h"
+#include "viewer/windows/combo_list_save.h"
 
 namespace hoofline {
 namespace {
 
 const QString kFont = "Lucida Console";
 
+// The client area inside a usual frame (8-pixel borders, a 30-pixel caption) of the window's
+// 808 x 751; corrected to the real frame once the window is up.
+constexpr int kFrameSides = 16;
+constexpr int kFrameCaption = 38;
+constexpr int kListTop = 120;
+constexpr int kStatisticsPixels = 13;
+constexpr int kStatisticsLines = 2;
+constexpr int kListFrame = 4;  // the list's 2-pixel box, top and bottom
+constexpr int kSmallestPixels = 9;
+
 struct CheckBoxPlace {
   const char* name;
   const char* caption;
   int x, y, width, height, pixels;  // pixels 0: the window's own font
+  int roomTo;                       // the x of the next column (0: the window's right edge)
 };
 
-// The filters: in place, without behaviour.
+// In ComboFilterBox order.
 constexpr CheckBoxPlace kCheckBoxes[] = {
-    {"ColtsCheckBox", "COLTS +", 360, 1, 120, 20, 19},
-    {"FilliesCheckBox", "FILLIES +", 360, 23, 120, 20, 19},
-    {"Year2CheckBox", "2 yr-old", 360, 55, 120, 20, 19},
-    {"Year3CheckBox", "3 yr-old", 360, 77, 120, 20, 19},
-    {"Year4CheckBox", "4 and up", 360, 99, 120, 20, 19},
-    {"DirtCheckBox", "DIRT", 510, 1, 75, 20, 16},
-    {"TurfCheckBox", "TURF", 510, 23, 75, 20, 16},
-    {"ShortFilter", "SHORT", 510, 55, 75, 20, 16},
-    {"LongFilter", "LONG", 510, 77, 75, 20, 16},
-    {"WIN0filter", "Maiiden", 592, 0, 75, 25, 0},
-    {"WIN1filter", "1 WIN", 592, 22, 75, 25, 0},
-    {"WIN2filter", "2  WINS", 592, 44, 75, 25, 0},
-    {"WIN3filter", "OPEN", 592, 66, 75, 25, 0},
-    {"TrackCheckBox", "Track", 690, 23, 75, 17, 16},
-    {"HumanCheckBox", "Human", 690, 55, 75, 17, 16},
+    {"ColtsCheckBox", "COLTS +", 360, 1, 120, 20, 19, 510},
+    {"FilliesCheckBox", "FILLIES +", 360, 23, 120, 20, 19, 510},
+    {"Year2CheckBox", "2 yr-old", 360, 55, 120, 20, 19, 510},
+    {"Year3CheckBox", "3 yr-old", 360, 77, 120, 20, 19, 510},
+    {"Year4CheckBox", "4 and up", 360, 99, 120, 20, 19, 510},
+    {"DirtCheckBox", "DIRT", 510, 1, 75, 20, 16, 592},
+    {"TurfCheckBox", "TURF", 510, 23, 75, 20, 16, 592},
+    {"ShortFilter", "SHORT", 510, 55, 75, 20, 16, 592},
+    {"LongFilter", "LONG", 510, 77, 75, 20, 16, 592},
+    {"WIN0filter", "Maiiden", 592, 0, 75, 25, 0, 690},
+    {"WIN1filter", "1 WIN", 592, 22, 75, 25, 0, 690},
+    {"WIN2filter", "2  WINS", 592, 44, 75, 25, 0, 690},
+    {"WIN3filter", "OPEN", 592, 66, 75, 25, 0, 690},
+    {"TrackCheckBox", "Track", 690, 23, 75, 17, 16, 0},
+    {"HumanCheckBox", "Human", 690, 55, 75, 17, 16, 0},
 };
 
 const char* const kRadioItems[] = {"Horse", "Human", "Track", "Date"};
@@ -54,6 +72,7 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QRect
   button->setGeometry(place);
   button->setFont(MappedPixelFont(kFont, pixels));
   button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
@@ -65,19 +84,82 @@ QLabel* MakeLabel(const QString& name, const QRect& place, int pixels, bool bold
   return label;
 }
 
+// The box as wide as its caption needs, up to `room`; a caption that still does not fit gets
+// a smaller font.
+void FitCaption(QCheckBox* box, int room) {
+  const int wanted = box->width();
+  for (;;) {
+    const int needed = box->sizeHint().width();
+    if (needed <= room || box->font().pixelSize() <= kSmallestPixels) {
+      box->resize(std::max(wanted, std::min(needed, room)), box->height());
+      return;
+    }
+    QFont smaller = box->font();
+    smaller.setPixelSize(smaller.pixelSize() - 1);
+    box->setFont(smaller);
+  }
+}
+
+// The person's name in the label's box: on two lines when one is too narrow, and in a smaller
+// font when a word is wider than the box or three lines would be needed.
+void FitName(QLabel* label, const QString& name, int pixels) {
+  QFont font = label->font();
+  for (int size = pixels; size >= kSmallestPixels; --size) {
+    font.setPixelSize(size);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& word : name.split(' ', Qt::SkipEmptyParts)) {
+      widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, name);
+    if (widest <= label->width() && needed.height() <= label->height()) break;
+  }
+  label->setFont(font);
+  label->setText(name);
+}
+
 }  // namespace
 
-ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow)
-    : RowListWindow("NoSuchCOMBO", "ComboList", mainWindow), combos_(combos) {
+ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow,
+                                 const std::string* resourcesFolder)
+    : ModalSideWindow("NoSuchCOMBO", mainWindow),
+      combos_(combos),
+      resourcesFolder_(resourcesFolder) {
   setFont(MappedPixelFont("MS Sans Serif", 11));
-  setFixedSize(kWidth, kHeight);
+  list_ = new ComboLineView("ComboList", this);
+  model_ = new ComboLineModel(combos_, kRowHeight, this);
+  list_->setModel(model_);
   BuildControls();
+  LayOut(QSize(kWidth - kFrameSides, kHeight - kFrameCaption));
+
+  list_->onKeyDown = [this](int key) {
+    const bool sorted = combos_.KeyDown(key);
+    if (sorted) revealPending_ = true;
+    return sorted;
+  };
+  list_->onKeyPress = [this](int character) { return combos_.KeyPress(character); };
+  // Any button chooses; a press below the lines keeps the selected line.
+  list_->onMouseDown = [this](int line) { return combos_.MouseDown(line); };
+  list_->onChanged = [this] { Refresh(); };
+  connect(list_, &ComboLineView::closeRequested, this, &QDialog::done);
+
+  chooseSaveFile = [](QWidget* parent, const QString& folder, const QString& fileName) {
+    return QFileDialog::getSaveFileName(parent, "Save List", folder + "/" + fileName,
+                                        "Text (*.txt);;CSV (*.csv)");
+  };
+  reportSaveError = [](QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, "Save List", message);
+  };
 }
 
 void ComboListDialog::BuildControls() {
-  MakeButton("SaveButton", "Save List", QRect(30, 0, 150, 30), 11, this);
+  saveButton_ = MakeButton("SaveButton", "Save List", QRect(30, 0, 150, 30), 11, this);
+  connect(saveButton_, &QPushButton::clicked, this, &ComboListDialog::SaveClick);
   humanLabel_ = MakeLabel("HumanLabel", QRect(30, 30, 150, 30), 16, false, this);
   humanName_ = MakeLabel("HumanName", QRect(30, 60, 200, 60), 24, true, this);
+  humanName_->setWordWrap(true);
+  humanName_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   radioSort_ = new QGroupBox("Sort", this);
   radioSort_->setObjectName("RadioSort");
@@ -88,77 +170,175 @@ void ComboListDialog::BuildControls() {
     auto* button = new QRadioButton(kRadioItems[item], radioSort_);
     button->setObjectName(QString("RadioSortItem%1").arg(item));
     button->setGeometry(8, 20 + item * 24, 92, 22);
+    button->setFocusPolicy(Qt::NoFocus);
     radioGroup_->addButton(button, item);
     radioItems_.push_back(button);
   }
   connect(radioGroup_, &QButtonGroup::idClicked, this, &ComboListDialog::RadioSortClick);
 
-  for (const CheckBoxPlace& place : kCheckBoxes) {
-    auto* box = new QCheckBox(place.caption, this);
-    box->setObjectName(place.name);
-    box->setGeometry(place.x, place.y, place.width, place.height);
-    box->setFont(place.pixels == 0 ? font() : MappedPixelFont(kFont, place.pixels));
-    if (QString(place.name) == "HumanCheckBox") humanCheckBox_ = box;
+  for (int box = 0; box < static_cast<int>(std::size(kCheckBoxes)); ++box) {
+    const CheckBoxPlace& place = kCheckBoxes[box];
+    auto* check = new QCheckBox(place.caption, this);
+    check->setObjectName(place.name);
+    check->setGeometry(place.x, place.y, place.width, place.height);
+    check->setFont(place.pixels == 0 ? font() : MappedPixelFont(kFont, place.pixels));
+    check->setFocusPolicy(Qt::NoFocus);
+    connect(check, &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
+    checkBoxes_.push_back(check);
   }
-  MakeButton("CheckAllButton", "RESET", QRect(630, 88, 150, 30), 16, this);
+  resetButton_ = MakeButton("CheckAllButton", "RESET", QRect(630, 88, 150, 30), 16, this);
+  connect(resetButton_, &QPushButton::clicked, this, &ComboListDialog::ResetClick);
 
-  list()->SetLook(MappedPixelFont(kFont, kRowHeight, true), kRowHeight, QColor(255, 255, 0),
-                  InactiveCaptionTextColour());
-  // Up to 255 lines in 31 visible rows: the list box's scroll bar appears when they do not fit.
-  list()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  list()->setGeometry(0, 120, 792, 593);
-  list()->setFocus();
+  statistics_ = MakeLabel("Statistics", QRect(), kStatisticsPixels, false, this);
+  statistics_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  statistics_->setIndent(6);
+
+  list_->SetLook(MappedPixelFont(kFont, kRowHeight, true), kRowHeight, QColor(255, 255, 0),
+                 InactiveCaptionTextColour());
+  list_->setFocus();
+}
+
+void ComboListDialog::LayOut(QSize client) {
+  setFixedSize(client);
+  // The statistics lines under the filters, then whole rows of the list down to the bottom.
+  const int statisticsHeight = kStatisticsLines * QFontMetrics(statistics_->font()).lineSpacing();
+  const int rows =
+      std::max(1, (client.height() - kListTop - statisticsHeight - kListFrame) / kRowHeight);
+  const int listHeight = rows * kRowHeight + kListFrame;
+  const int listTop = client.height() - listHeight;
+  statistics_->setGeometry(0, kListTop, client.width(), listTop - kListTop);
+  list_->setGeometry(0, listTop, client.width(), listHeight);
+  combos_.SetVisibleLines(rows);
+  for (int box = 0; box < static_cast<int>(checkBoxes_.size()); ++box) {
+    const CheckBoxPlace& place = kCheckBoxes[box];
+    const int roomTo = place.roomTo > 0 ? place.roomTo : client.width();
+    checkBoxes_[box]->resize(place.width, place.height);
+    FitCaption(checkBoxes_[box], roomTo - place.x - 2);
+  }
 }
 
 void ComboListDialog::ShowCaptions() {
   const ComboCaptions& captions = combos_.Captions();
   setWindowTitle(FromCp437(captions.Caption));
   humanLabel_->setText(FromCp437(captions.HumanLabel));
-  humanName_->setText(FromCp437(captions.HumanName));
-  humanCheckBox_->setText(FromCp437(captions.HumanCheckBox));
+  FitName(humanName_, FromCp437(captions.HumanName).trimmed(), 24);
+  checkBoxes_.back()->setText(FromCp437(captions.HumanCheckBox));
+  checkBoxes_.back()->setFont(MappedPixelFont(kFont, kCheckBoxes[kPartnerBox].pixels));
   radioItems_[ComboList::kSortHuman]->setText(FromCp437(captions.RadioSortItem1));
+  FitCaption(checkBoxes_.back(), width() - kCheckBoxes[kPartnerBox].x - 2);
 }
 
 void ComboListDialog::Refresh() {
-  QStringList lines;
-  for (int i = 0; i < combos_.Count(); ++i) lines << FromCp437(combos_.Line(i));
-  list()->ShowRows(lines, combos_.Selected());
-  // Backspace's sorts always change the sort in use.
-  if (combos_.ComboSort() != shownSort_) revealPending_ = true;
-  shownSort_ = combos_.ComboSort();
+  model_->Update();
+  list_->ShowSelection(combos_.Selected());
   if (revealPending_) RevealSelection();
+
+  QString statistics = QString::fromStdString(combos_.StatisticsText());
+  if (const auto partner = combos_.PartnerText()) statistics += "\n" + FromCp437(*partner);
+  if (statistics_->text() != statistics) statistics_->setText(statistics);
+
+  // The Sort choice shows the order the list is in; none while it is in built order.
+  const std::optional<ComboList::SortKey> order = combos_.Order();
+  if (!order) {
+    radioGroup_->setExclusive(false);
+    for (QRadioButton* item : radioItems_) item->setChecked(false);
+    radioGroup_->setExclusive(true);
+  } else if (!radioItems_[*order]->isChecked()) {
+    radioItems_[*order]->setChecked(true);
+  }
+  const ComboFilterState& filters = combos_.Filters();
+  for (int box = 0; box < static_cast<int>(checkBoxes_.size()); ++box) {
+    if (checkBoxes_[box]->isChecked() == filters.ticked[box]) continue;
+    const QSignalBlocker quiet(checkBoxes_[box]);
+    checkBoxes_[box]->setChecked(filters.ticked[box]);
+  }
 }
 
 void ComboListDialog::RevealSelection() {
   revealPending_ = false;
   if (combos_.Selected() < 0) return;
-  list()->doItemsLayout();  // the scroll range must be up to date, even before the first paint
-  list()->verticalScrollBar()->setValue(combos_.RevealTopLine());
+  list_->doItemsLayout();  // the scroll range must be up to date, even before the first paint
+  list_->verticalScrollBar()->setValue(combos_.RevealTopLine(combos_.VisibleLines()));
 }
 
 void ComboListDialog::RadioSortClick(int item) {
-  list()->setFocus();
+  list_->setFocus();
   if (combos_.RadioSortClick(item)) revealPending_ = true;
   Refresh();
-  list()->setFocus();
+  list_->setFocus();
+}
+
+void ComboListDialog::CheckBoxClick(int box) {
+  combos_.Tick(box, checkBoxes_[box]->isChecked());
+  Refresh();
+  list_->setFocus();
+}
+
+void ComboListDialog::ResetClick() {
+  combos_.Reset();
+  Refresh();
+  list_->setFocus();
+}
+
+void ComboListDialog::SaveClick() {
+  const QString folder =
+      resourcesFolder_ != nullptr ? QString::fromStdString(*resourcesFolder_) : QString();
+  const QString name = QString::fromStdString(ComboSaveFileName(combos_.Captions().Caption));
+  const QString path = chooseSaveFile(this, folder, name);
+  list_->setFocus();
+  if (path.isEmpty()) return;  // cancelled: nothing changes
+  const std::string failure = SaveComboList(combos_, path.toStdString());
+  if (!failure.empty()) reportSaveError(this, QString::fromStdString(failure));
+  list_->setFocus();
 }
 
 void ComboListDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  FitOuterSize();
   CentreAcrossMainWindow();  // FormShow puts the top just below the main window's top
+  KeepOnScreen();
   // Laid out only now: the preselected line is brought into view with the lines below it, as
   // the opening's reveal keys (which follow) leave it.
   revealPending_ = true;
   Refresh();
 }
 
+void ComboListDialog::FitOuterSize() {
+  // The outer size is the window's 808 x 751 whatever frame the desktop draws around it; a
+  // desktop may tell the frame only after the window is up, so this runs again when it moves.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() < 0 || frame.height() < 0) return;
+  const QSize client(kWidth - frame.width(), kHeight - frame.height());
+  if (client != size()) LayOut(client);
+}
+
+void ComboListDialog::moveEvent(QMoveEvent* event) {
+  ModalSideWindow::moveEvent(event);
+  if (isVisible()) FitOuterSize();
+}
+
+void ComboListDialog::KeepOnScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect room = shown->availableGeometry();
+  const QRect frame = frameGeometry();
+  // Moved only as far as it must; a window larger than the screen keeps its top-left corner in.
+  const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+  const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+  if (x != frame.left() || y != frame.top()) move(x, y);
+}
+
 void ComboListDialog::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+QWidget* ComboListDialog::KeyboardFocus() const {
+  return list_;
+}
+
 void ComboListDialog::Prepare() {
   ShowCaptions();
-  list()->scrollToTop();
+  list_->scrollToTop();
   Refresh();
 }
 

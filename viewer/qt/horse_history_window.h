@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "viewer/qt/row_list_window.h"
 
 class QPushButton;
@@ -9,9 +11,10 @@ namespace hoofline {
 class HorseHistory;
 
 // THorseHistoryForm: the horse history window, its list HorseHistoryMenu of 30 rows and the
-// SAVE, LOAD and CLEAR buttons. Thin over the core's HorseHistory. The buttons never take the
-// focus (neither by Tab nor by a click), so clicking one leaves the list focused and the window
-// open; the list losing the focus to another control of the window ends the modal state.
+// SAVE, LOAD and CLEAR buttons, which keep named lists in the resources folder. Thin over the
+// core's HorseHistory and history_lists. The buttons never take the focus (neither by Tab nor by
+// a click), so clicking one leaves the list focused and the window open; the list losing the
+// focus to another control of the window ends the modal state. Empty slots show as blank rows.
 class HorseHistoryWindow : public RowListWindow {
   Q_OBJECT
 
@@ -19,7 +22,9 @@ class HorseHistoryWindow : public RowListWindow {
   // The modal result when the list lost the focus.
   static constexpr int kFocusLost = -2;
 
-  HorseHistoryWindow(HorseHistory& history, QWidget* mainWindow);
+  // `resourcesFolder` is read at each click (the main window sets it when it first shows).
+  HorseHistoryWindow(HorseHistory& history, const std::string& resourcesFolder,
+                     QWidget* mainWindow);
 
  protected:
   void Refresh() override;
@@ -30,8 +35,12 @@ class HorseHistoryWindow : public RowListWindow {
  private:
   void SaveButtonClick();
   void LoadButtonClick();
+  void ClearButtonClick();
+  // After a button: the rows again, row 0 selected, the keyboard on the list.
+  void AfterButton();
 
   HorseHistory& history_;
+  const std::string& resourcesFolder_;
   QPushButton* saveButton_;
   QPushButton* loadButton_;
   QPushButton* clearButton_;

@@ -73,6 +73,7 @@ class MainForm : public QWidget, public ViewerHost {
   void RenewCaret() override;
   void GlassChanged(bool replaced) override;
   void ShowMessage(const std::string& text) override;
+  void ShowNotice(const std::string& text) override;
   void CloseMainWindow() override;
   void CloseMainWindowLater(int milliseconds) override;
   void ShowPrinterSetup() override;

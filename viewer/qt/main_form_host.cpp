@@ -67,6 +67,11 @@ void MainForm::ShowMessage(const std::string& text) {
   ShowMessageText(QString::fromUtf8(text));
 }
 
+// The strip over the foot of GLASS that tells where a hard copy went: brief, never focused.
+void MainForm::ShowNotice(const std::string& text) {
+  ShowPrintNotice(QString::fromUtf8(text).split('\n').join("   "));
+}
+
 void MainForm::ShowMessageText(const QString& text) {
   ShowMessageBox(this, text);
 }

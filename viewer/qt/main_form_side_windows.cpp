@@ -33,18 +33,19 @@ void MainForm::AddListWindow(SideWindow kind, RowListWindow* window) {
 }
 
 void MainForm::CreateSideWindows() {
-  AddListWindow(SideWindow::Combos, new ComboListDialog(core_.combos, this));
+  sideWindows_.Add(SideWindow::Combos,
+                   new ComboListDialog(core_.combos, this, &core_.ResourcesFolder));
   horsePickerWindow_ = new HorsePickerWindow(core_.horsePicker, this);
   AddListWindow(SideWindow::HorsePicker, horsePickerWindow_);
   AddListWindow(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
   AddListWindow(SideWindow::JockeyPicker, new PersonPickerDialog(core_.jockeyPicker, this));
-  horseHistoryWindow_ = new HorseHistoryWindow(core_.history, this);
+  horseHistoryWindow_ = new HorseHistoryWindow(core_.history, core_.ResourcesFolder, this);
   AddListWindow(SideWindow::HorseHistory, horseHistoryWindow_);
   AddListWindow(SideWindow::ConditionBooks, new BookDirectoryDialog(core_.books, this));
   helpForm_ = new HelpForm(this);
   AddListWindow(SideWindow::WebLinks, new WebLinksDialog(core_.webLinks, this));
   sideWindows_.Add(SideWindow::ChartBrowser,
-                   new ChartBrowserDialog(core_.chartBrowser, core_.globals, this));
+                   new ChartBrowserDialog(core_.chartBrowser, core_.db, core_.globals, this));
 }
 
 }  // namespace hoofline

@@ -27,8 +27,9 @@ int RunViewer(const ViewerStart& start) {
   // out that it is one.
   Database db;
   StartupGlobals globals;
+  LoadResult loaded;
   try {
-    LoadDatabase(db, globals, start.load);
+    loaded = LoadDatabase(db, globals, start.load);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Hoofline32: %s\n", error.what());
     ShowMessageBox(nullptr, QString::fromLocal8Bit(error.what()));
@@ -65,6 +66,13 @@ int RunViewer(const ViewerStart& start) {
   });
   mainForm.show();
   mainForm.activateWindow();
+  // A file name in two letter cases: which one is read, on standard error and in the notice.
+  std::string warnings;
+  for (const std::string& warning : loaded.warnings) {
+    std::fprintf(stderr, "Hoofline32: warning: %s\n", warning.c_str());
+    warnings += (warnings.empty() ? "" : "\n") + warning;
+  }
+  if (!warnings.empty()) mainForm.ShowNotice(warnings);
   // Showing lets pending events run: a window closed already then needs no loop (and the quit it
   // asked for went to no loop).
   if (closed) return 0;

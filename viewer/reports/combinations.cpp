@@ -25,14 +25,16 @@ void ComboTables::Clear() {
   ComboRace.assign(1, 0);
   ComboHuman.assign(1, 0);
   ComboHorse.assign(1, 0);
+  Facts.assign(1, ComboFacts{});
 }
 
 void ComboTables::Add(const std::string& text, RaceKey race, std::uint16_t human,
-                      std::int32_t horse) {
+                      std::int32_t horse, const ComboFacts& facts) {
   ComboText.push_back(text);
   ComboRace.push_back(race);
   ComboHuman.push_back(human);
   ComboHorse.push_back(horse);
+  Facts.push_back(facts);
 }
 
 void ComboTables::Exchange(int i, int j) {
@@ -40,6 +42,27 @@ void ComboTables::Exchange(int i, int j) {
   std::swap(ComboRace[i], ComboRace[j]);
   std::swap(ComboHuman[i], ComboHuman[j]);
   std::swap(ComboHorse[i], ComboHorse[j]);
+  std::swap(Facts[i], Facts[j]);
+}
+
+namespace {
+
+template <typename T>
+void PermuteTable(std::vector<T>& table, const std::vector<int>& order) {
+  std::vector<T> moved;
+  moved.reserve(table.size());
+  for (const int from : order) moved.push_back(std::move(table[from]));
+  table = std::move(moved);
+}
+
+}  // namespace
+
+void ComboTables::Permute(const std::vector<int>& order) {
+  PermuteTable(ComboText, order);
+  PermuteTable(ComboRace, order);
+  PermuteTable(ComboHuman, order);
+  PermuteTable(ComboHorse, order);
+  PermuteTable(Facts, order);
 }
 
 ComboCaptions CombinationCaptions(ComboKind kind, const std::string& personName) {
@@ -99,6 +122,8 @@ Combinations BuildCombinations(Database& db, ComboKind kind, std::uint16_t perso
       trainer ? static_cast<PersonStore&>(db.jockeys) : static_cast<PersonStore&>(db.trainers);
 
   Combinations result;
+  result.kind = kind;
+  result.person = person;
   // ListStart counts in its low 16 bits only. The walk itself does not wrap at 65536: a list
   // count that runs past the end of the file stops at the store's read error instead of
   // circling through the file.
@@ -118,8 +143,12 @@ Combinations BuildCombinations(Database& db, ComboKind kind, std::uint16_t perso
     const HorseRecord horse = db.horses.SharedRecord();
     const std::uint16_t partner = trainer ? horse.Jockey() : horse.Trainer();
     const std::string partnerName = partners.Name(partner);
+    ComboFacts facts;
+    facts.age = static_cast<std::uint8_t>(currentYear - 1980 - (horse.Foaled() & 0x7F));
+    facts.ageMark = horse.AgeMark();
     result.tables.Add(ComboLine(horse, partnerName, currentYear), horse.LastRace(),
-                      static_cast<std::uint16_t>(partner & 0x7FFF), horse.Horse() & 0xFFFFFF);
+                      static_cast<std::uint16_t>(partner & 0x7FFF), horse.Horse() & 0xFFFFFF,
+                      facts);
   }
   result.preselected = ComboPreselection(result.tables.Count(), result.mark);
   return result;

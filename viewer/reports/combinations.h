@@ -6,6 +6,7 @@
 
 #include "viewer/database/race_key.h"
 #include "viewer/database/records.h"
+#include "viewer/reports/combo_careers.h"
 
 namespace hoofline {
 
@@ -23,11 +24,16 @@ struct ComboTables {
   std::vector<RaceKey> ComboRace{0};         // the horse's LastRace, as stored
   std::vector<std::uint16_t> ComboHuman{0};  // the partner's number, and 0x7FFF
   std::vector<std::int32_t> ComboHorse{0};   // the horse's number, and 0xFFFFFF
+  // What the filters and statistics read of each item; it travels with the item's slot.
+  std::vector<ComboFacts> Facts{ComboFacts{}};
 
   int Count() const { return static_cast<int>(ComboText.size()) - 1; }
   void Clear();  // back to the blank slot 0 alone
-  void Add(const std::string& text, RaceKey race, std::uint16_t human, std::int32_t horse);
-  void Exchange(int i, int j);  // slots i and j in all four tables
+  void Add(const std::string& text, RaceKey race, std::uint16_t human, std::int32_t horse,
+           const ComboFacts& facts = {});
+  void Exchange(int i, int j);  // slots i and j in all the tables
+  // Slot k := the item that was in slot order[k] (order[0] = 0), in all the tables.
+  void Permute(const std::vector<int>& order);
 };
 
 // The combination window's texts for one list.
@@ -63,7 +69,12 @@ inline constexpr int kPreselectionLimit = 23;
 int ComboPreselection(int count, int mark);
 
 struct Combinations {
+  ComboKind kind = ComboKind::Trainer;
+  std::uint16_t person = 0;  // the trainer or jockey whose horses these are
   ComboTables tables;
+  // The listed horses' careers, newest start first, each horse's a run of this table
+  // (ComboFacts::firstStart, startCount); empty until WalkComboCareers has run.
+  std::vector<CareerStart> careers;
   int mark = 0;          // 1-based item of the current horse, 0 when it is not listed
   int preselected = -1;  // ComboPreselection(count, mark)
 };

@@ -83,6 +83,7 @@ void ViewerCore::ReplaceScreen() {
 }
 
 void ViewerCore::HorseReport(const std::string& name) {
+  RefreshDatabase();
   HorseReportContext ctx{db, globals, screen, report, nav, FigureView, {}, {}};
   ctx.openHorsePicker = [this](std::int32_t nearest, std::string& chosenRowText) {
     horsePicker.Open(nearest, db.horses);
@@ -95,16 +96,19 @@ void ViewerCore::HorseReport(const std::string& name) {
 }
 
 void ViewerCore::ChartButtonClick() {
+  RefreshDatabase();
   ChartReportContext ctx{db, globals, screen, report, nav};
   if (ChartReport(ctx)) ReplaceScreen();
 }
 
 void ViewerCore::PreviousCardRace() {
+  RefreshDatabase();
   ChartReportContext ctx{db, globals, screen, report, nav};
   if (hoofline::PreviousCardRace(ctx)) ChartButtonClick();
 }
 
 void ViewerCore::NextCardRace() {
+  RefreshDatabase();
   ChartReportContext ctx{db, globals, screen, report, nav};
   if (hoofline::NextCardRace(ctx)) ChartButtonClick();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "viewer/database/database_load.h"
+#include "viewer/database/database_watch.h"
 #include "viewer/reports/report_state.h"
 #include "viewer/reports/screen_lines.h"
 #include "viewer/shell/glass.h"
@@ -100,11 +101,21 @@ class ViewerCore {
   void JockeyButtonClick() { JockeyLabelClick(); }
   void WebLinkLabelClick();
   void ChartLabelClick();
-  void ShowChartBrowser();
+  void ShowChartBrowser();  // a race chosen in its race column is shown as ShowCardRace does
+  // The chart of the race whose header is CHART.IDX record `record` (key `key`), as a card step
+  // shows it: Left and Right then walk its card, Up returns to the horse last shown; the
+  // history is not touched. Nothing happens for a day outside the chart days.
+  void ShowCardRace(RaceKey key, std::int32_t record);
   void HardCopyLabelClick();  // the label teal while HardCopy runs
   void HardCopy();            // prints on host.Printer(); nothing without a printer
   void AlternateViewClick();  // FigureView steps 0..3; the label shows FigureView's digit
   void ORIENTClick();         // flips WideLayout; the view moves the window
+
+  // Run first by every command that reads the database: when its files changed on disk (or a
+  // read of them faulted), waits until they settle, loads them again, tells the host in a
+  // notice and puts the new date into the start-up notice. A new database that does not load
+  // raises its DatabaseError, which abandons the command; the next command tries again.
+  void RefreshDatabase();
 
   // The reports, with the core's side windows behind their hooks.
   void HorseReport(const std::string& name);
@@ -139,6 +150,7 @@ class ViewerCore {
   BookDirectory books;
   WebLinks webLinks;
   PostedKeys postedKeys;
+  DatabaseWatch databaseWatch;
 
   // The most characters the name field holds when typed into.
   static constexpr std::size_t kNameFieldLength = 24;

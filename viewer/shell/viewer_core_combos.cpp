@@ -1,6 +1,7 @@
 // The trainer and jockey combinations: choose a person in the picker, list that person's
 // horses in the combination window, and show the accepted horse's past performances.
 #include <cstdint>
+#include <utility>
 
 #include "viewer/reports/combinations.h"
 #include "viewer/shell/viewer_core.h"
@@ -21,6 +22,7 @@ void RunCombinations(ViewerCore& core, ComboKind kind) {
                                : static_cast<PersonStore&>(core.db.jockeys);
   std::uint16_t& current = trainer ? core.globals.CurrentTrainer : core.globals.CurrentJockey;
 
+  core.RefreshDatabase();
   core.report.NameFromCombos = false;
   picker.Open(store.MapRead(current), store);
   const SideWindow pickerWindow = trainer ? SideWindow::TrainerPicker : SideWindow::JockeyPicker;
@@ -32,9 +34,11 @@ void RunCombinations(ViewerCore& core, ComboKind kind) {
   const std::string name = picker.SelectedText();
 
   current = *chosen;
-  const Combinations built = BuildCombinations(core.db, kind, current, core.globals.CurrentHorse,
-                                               core.globals.CurrentYear);
-  core.combos.Load(CombinationCaptions(kind, name), built, core.globals.CurrentHorse);
+  Combinations built = BuildCombinations(core.db, kind, current, core.globals.CurrentHorse,
+                                         core.globals.CurrentYear);
+  // Each career once per opening: the filters and statistics read them while the window is up.
+  WalkComboCareers(core.db, built, core.globals.FirstChartDay);
+  core.combos.Load(CombinationCaptions(kind, name), std::move(built), core.globals.CurrentHorse);
 
   // They reach the list as it opens and scroll the preselected line into view.
   for (int i = 0; i < kRevealKeys; ++i) core.PostKey(kKeyDown);

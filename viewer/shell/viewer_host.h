@@ -53,6 +53,9 @@ class ViewerHost {
 
   // A message in UTF-8 (paths, system error texts, line breaks); only GLASS is CP437.
   virtual void ShowMessage(const std::string& text) = 0;
+  // A brief notice in UTF-8 that needs no answer (the database updated while the viewer runs);
+  // shown a few seconds, never taking the focus.
+  virtual void ShowNotice(const std::string& /*text*/) {}
   virtual void CloseMainWindow() = 0;
   // Closes the main window after `milliseconds`, the viewer staying responsive meanwhile.
   virtual void CloseMainWindowLater(int milliseconds) = 0;

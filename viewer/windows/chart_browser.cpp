@@ -3,6 +3,7 @@
 #include "viewer/database/database_load.h"
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
+#include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 
@@ -26,6 +27,39 @@ void ChartBrowser::DateListBoxClick(const StartupGlobals& globals, int line) {
   if (rows.empty()) return;
   selectedDay_ = line;
   trackRows_ = std::move(rows);
+  trackNumbers_.assign(trackRows_.size(), std::nullopt);
+  const std::vector<unsigned> tracks = TracksOf(globals, line);
+  for (std::size_t i = 0; i < tracks.size(); ++i) trackNumbers_[i] = tracks[i];
+  // The races shown belonged to the day before.
+  races_.clear();
+  raceRows_.clear();
+}
+
+void ChartBrowser::TrackListBoxClick(Database& db, const StartupGlobals& globals, int row) {
+  races_.clear();
+  raceRows_.clear();
+  if (row < 0 || row >= static_cast<int>(trackNumbers_.size()) || !trackNumbers_[row]) return;
+  const std::size_t dayRow = static_cast<std::size_t>(selectedDay_) + 1;
+  if (dayRow >= globals.ChartDays.size()) return;
+  races_ = CardRaces(db, globals.ChartDays[dayRow], *trackNumbers_[row]);
+  for (const CardRace& race : races_) raceRows_.push_back(race.line);
+}
+
+int ChartBrowser::RaceListBoxChoose(int line) {
+  if (line < 0 || line >= static_cast<int>(races_.size())) return kStayOpen;
+  chosen_ = races_[line];
+  return kModalChosen;
+}
+
+std::vector<unsigned> ChartBrowser::TracksOf(const StartupGlobals& globals, int line) {
+  const std::size_t row = static_cast<std::size_t>(line) + 1;
+  if (line < 0 || row > globals.ChartDayCount || row >= globals.TrackPresence.size()) return {};
+  std::vector<unsigned> tracks;
+  const auto& flags = globals.TrackPresence[row];
+  for (unsigned t = 0; t < flags.size(); ++t) {
+    if (flags[t] != 0) tracks.push_back(t);
+  }
+  return tracks;
 }
 
 std::vector<std::string> ChartBrowser::TrackRowsFor(const StartupGlobals& globals, int line) {
@@ -34,9 +68,7 @@ std::vector<std::string> ChartBrowser::TrackRowsFor(const StartupGlobals& global
   if (line < 0 || row > globals.ChartDayCount || row >= globals.TrackPresence.size()) return {};
   std::vector<std::string> rows(kTrackRows, kNoTrack);
   std::size_t count = 0;
-  const auto& flags = globals.TrackPresence[row];
-  for (unsigned t = 0; t < flags.size(); ++t) {
-    if (flags[t] == 0) continue;
+  for (const unsigned t : TracksOf(globals, line)) {
     if (count == rows.size()) rows.push_back(kNoTrack);
     rows[count++] = TrackName(t);
   }

@@ -1,7 +1,9 @@
 #include "viewer/windows/combo_list.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "viewer/windows/combo_sort.h"
 #include "viewer/windows/list_box_keys.h"
 #include "viewer/windows/window_keys.h"
 
@@ -15,25 +17,58 @@ std::string Columns(const std::string& text, std::size_t first, std::size_t last
   return text.substr(first - 1, last - first + 1);
 }
 
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 constexpr int kOpeningKeys = 2 * ComboList::kRevealBelow;
 
 }  // namespace
 
-void ComboList::Load(const ComboCaptions& captions, const Combinations& built,
-                     std::int32_t markHorse) {
+void ComboList::Load(const ComboCaptions& captions, Combinations built, std::int32_t markHorse) {
   captions_ = captions;
-  tables_ = built.tables;
+  tables_ = std::move(built.tables);
+  careers_ = std::move(built.careers);
+  kind_ = built.kind;
+  person_ = built.person;
   markHorse_ = markHorse;
   comboSort_ = 0;
-  selected_ = built.preselected;
-  if (selected_ >= Count()) selected_ = -1;
+  order_.reset();
+  filters_ = ComboFilterState{};
+  const int preselected = built.preselected < FullCount() ? built.preselected : -1;
+  anchor_ = preselected + 1;
+  ShowFiltered();
   openingSelection_ = selected_;
   openingKeys_ = Count() > 0 ? kOpeningKeys : 0;
 }
 
+void ComboList::ShowFiltered() {
+  ++linesRevision_;
+  shown_.clear();
+  const bool all = !filters_.AnyTicked();
+  for (int slot = 1; slot <= FullCount(); ++slot) {
+    if (all || PassesComboFilters(filters_, kind_, tables_, slot)) shown_.push_back(slot);
+  }
+  statistics_ = ComputeComboStatistics(kind_, person_, tables_, careers_, shown_);
+  if (anchor_ <= 0 || shown_.empty()) {
+    selected_ = -1;
+    return;
+  }
+  // The same item, else the first shown line after it, else the last one before it.
+  const auto at = std::lower_bound(shown_.begin(), shown_.end(), anchor_);
+  selected_ = at != shown_.end() ? static_cast<int>(at - shown_.begin()) : Count() - 1;
+  anchor_ = shown_[selected_];  // the selection is now on this item
+}
+
+void ComboList::SelectShown(int line) {
+  selected_ = line;
+  if (line >= 0) anchor_ = shown_[line];
+}
+
 void ComboList::Select(int line) {
   EndOpeningReveal();
-  if (line >= 0 && line < Count()) selected_ = line;
+  if (line >= 0 && line < Count()) SelectShown(line);
 }
 
 std::optional<std::string> ComboList::SelectedLine() const {
@@ -49,17 +84,19 @@ int ComboList::KeyPress(int character) {
 }
 
 bool ComboList::KeyDown(int virtualKey) {
-  if (Count() == 0) return false;
+  if (FullCount() == 0) return false;
   if (virtualKey == kKeyBackspace) {
     EndOpeningReveal();
     comboSort_ = static_cast<std::uint16_t>((comboSort_ + 1) & 1);
     SortComboList(comboSort_ == 0 ? kSortHorse : kSortHuman);
     return true;
   }
+  if (Count() == 0) return false;
   const bool openingKey = openingKeys_ > 0 && (virtualKey == kKeyDown || virtualKey == kKeyUp);
   if (!openingKey) EndOpeningReveal();
-  selected_ = ListBoxMove(virtualKey, selected_, Count(), kVisibleLines).value_or(selected_);
-  if (openingKey && --openingKeys_ == 0) selected_ = openingSelection_;
+  int line = ListBoxMove(virtualKey, selected_, Count(), visibleLines_).value_or(selected_);
+  if (openingKey && --openingKeys_ == 0) line = openingSelection_;
+  SelectShown(line);
   return false;
 }
 
@@ -70,10 +107,53 @@ int ComboList::MouseDown(int line) {
 
 bool ComboList::RadioSortClick(int item) {
   EndOpeningReveal();
-  if (Count() == 0 || item < kSortHorse || item > kSortDate) return false;
+  if (FullCount() == 0 || item < kSortHorse || item > kSortDate) return false;
   comboSort_ = static_cast<std::uint16_t>(item);
   SortComboList(static_cast<SortKey>(item));
   return true;
+}
+
+bool ComboList::Tick(int box, bool ticked) {
+  EndOpeningReveal();
+  if (box < 0 || box >= kComboFilterBoxes) return false;
+  if (ticked && (box == kTrackBox || box == kPartnerBox)) {
+    if (selected_ < 0) return filters_.ticked[box];
+    const int slot = SlotOf(selected_);
+    if (box == kTrackBox) {
+      const ComboFacts& facts = tables_.Facts[slot];
+      if (!facts.lastFound) return filters_.ticked[box];
+      filters_.track = facts.track;
+    } else {
+      filters_.partner = PartnerNumber(kind_, tables_.ComboHuman[slot]);
+    }
+  }
+  filters_.ticked[box] = ticked;
+  ShowFiltered();
+  return ticked;
+}
+
+void ComboList::Reset() {
+  EndOpeningReveal();
+  filters_ = ComboFilterState{};
+  ShowFiltered();
+}
+
+std::optional<std::string> ComboList::PartnerText() const {
+  if (selected_ < 0) return std::nullopt;
+  const int slot = SlotOf(selected_);
+  const auto found = statistics_.byPartner.find(PartnerNumber(kind_, tables_.ComboHuman[slot]));
+  const StartRecord record = found != statistics_.byPartner.end() ? found->second : StartRecord{};
+  return PartnerStatisticsLine(Trimmed(Columns(tables_.ComboText[slot], 27, 42)), record);
+}
+
+const CareerStart* ComboList::CareerOf(int slot, std::uint32_t& count) const {
+  const ComboFacts& facts = tables_.Facts.at(slot);
+  count = 0;
+  if (facts.firstStart + facts.startCount > careers_.size() || facts.startCount == 0) {
+    return nullptr;
+  }
+  count = facts.startCount;
+  return careers_.data() + facts.firstStart;
 }
 
 std::string ComboList::SortKeyOf(SortKey key, int slot) const {
@@ -97,25 +177,25 @@ std::string ComboList::SortKeyOf(SortKey key, int slot) const {
 }
 
 void ComboList::SortComboList(SortKey key) {
-  const int n = Count();
-  int sel = selected_;
-  // The keys are built once and travel with their slots; std::string compares its characters
-  // as unsigned bytes, a prefix before the longer string.
-  std::vector<std::string> keys(n + 1);
-  for (int k = 1; k <= n; ++k) keys[k] = SortKeyOf(key, k);
-  const bool descending = key == kSortDate;
-  for (int i = 1; i <= n - 1; ++i) {
-    for (int j = i + 1; j <= n; ++j) {
-      const int order = keys[i].compare(keys[j]);
-      const bool outOfOrder = descending ? order < 0 : order > 0;
-      if (!outOfOrder) continue;
-      tables_.Exchange(i, j);
-      std::swap(keys[i], keys[j]);
-      if (tables_.ComboHorse[i] == markHorse_) sel = i - 1;
-      if (tables_.ComboHorse[j] == markHorse_) sel = j - 1;
-    }
+  const int n = FullCount();
+  std::vector<std::string> keys(n);
+  std::vector<bool> marked(n);
+  for (int k = 1; k <= n; ++k) {
+    keys[k - 1] = SortKeyOf(key, k);
+    marked[k - 1] = tables_.ComboHorse[k] == markHorse_;
   }
-  selected_ = sel;
+  int sel = SortSelection();
+  const std::vector<int> order = ExchangeSortOrder(KeyRanks(keys, key == kSortDate), marked, sel);
+  std::vector<int> slots(n + 1, 0);
+  for (int k = 0; k < n; ++k) slots[k + 1] = order[k] + 1;
+  tables_.Permute(slots);
+  AfterSort(sel, key);
+}
+
+void ComboList::AfterSort(int sel, SortKey key) {
+  order_ = key;
+  anchor_ = sel + 1;
+  ShowFiltered();
 }
 
 int ComboList::RevealTarget() const {

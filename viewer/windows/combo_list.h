@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "viewer/reports/combinations.h"
+#include "viewer/windows/combo_filters.h"
+#include "viewer/windows/combo_statistics.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 
 // The combination list window (NoSuchCOMBO) without its widgets: the item tables, the window's
-// texts, the selected line, the four sorts and the keys. The Qt view shows Line(0..Count()-1),
-// mirrors Selected(), and routes Enter/Esc (KeyPress), the navigation keys and Backspace
-// (KeyDown), mouse presses (MouseDown) and the RadioSort choice (RadioSortClick) here. The check
-// boxes and the two buttons have no behaviour.
+// texts, the selected line, the four sorts, the filters with their statistics and the keys. The
+// Qt view shows Line(0..Count()-1), mirrors Selected(), and routes Enter/Esc (KeyPress), the
+// navigation keys and Backspace (KeyDown), mouse presses (MouseDown), the RadioSort choice
+// (RadioSortClick), the check boxes (Tick) and RESET (Reset) here.
+//
+// The shown lines are the items of the full list, in the full list's order, that pass every
+// filter group; the lines, the selection and the keys count shown lines. A sort re-orders the
+// full list.
 class ComboList {
  public:
   enum SortKey : int { kSortHorse = 0, kSortHuman = 1, kSortTrack = 2, kSortDate = 3 };
@@ -24,17 +30,30 @@ class ComboList {
   static constexpr int kRevealBelow = 15;
   static constexpr int kStayOpen = hoofline::kStayOpen;
 
-  // Fills the window for one opening: the texts, the items in list order, ComboMarkHorse, the
-  // preselected line and ComboSort = 0.
-  void Load(const ComboCaptions& captions, const Combinations& built, std::int32_t markHorse);
+  // Fills the window for one opening: the texts, the items in list order with their careers,
+  // ComboMarkHorse, the preselected line, ComboSort = 0 and every box clear.
+  void Load(const ComboCaptions& captions, Combinations built, std::int32_t markHorse);
 
   const ComboCaptions& Captions() const { return captions_; }
   const ComboTables& Tables() const { return tables_; }
-  int Count() const { return tables_.Count(); }
-  // Line `index` (0-based) shows ComboText slot index + 1.
-  const std::string& Line(int index) const { return tables_.ComboText.at(index + 1); }
+  ComboKind Kind() const { return kind_; }
+  // The shown lines; with no box ticked, every item.
+  int Count() const { return static_cast<int>(shown_.size()); }
+  int FullCount() const { return tables_.Count(); }
+  // Shown line `index` (0-based); with no box ticked, ComboText slot index + 1.
+  const std::string& Line(int index) const { return tables_.ComboText.at(SlotOf(index)); }
+  // The slot (1-based) of shown line `index`.
+  int SlotOf(int index) const { return shown_.at(index); }
   std::int32_t ComboMarkHorse() const { return markHorse_; }
   std::uint16_t ComboSort() const { return comboSort_; }
+
+  // The rows the view shows at once (Page Up and Page Down move by them); 31 unless the view
+  // gives room to other controls.
+  void SetVisibleLines(int lines) { visibleLines_ = lines > 0 ? lines : kVisibleLines; }
+  int VisibleLines() const { return visibleLines_; }
+  // Counts the changes of the shown lines (their texts or order), so a view re-reads them only
+  // when they changed and not on every selection move.
+  std::uint64_t LinesRevision() const { return linesRevision_; }
 
   // The selected line, -1 when none.
   int Selected() const { return selected_; }
@@ -52,9 +71,32 @@ class ComboList {
   // The RadioSort choice (0..3): ComboSort := item and that sort. Returns true when it sorted
   // (false for an empty list or an item outside 0..3).
   bool RadioSortClick(int item);
+  // The order the list is in: the last sort's key, nothing while it is in built order.
+  std::optional<SortKey> Order() const { return order_; }
 
-  // The exchange sort over slots 1..N in all four tables; the selection follows the marked
-  // horse. Equal keys are never exchanged (the result is the procedure's, not a stable sort).
+  // Ticks or clears one box (ComboFilterBox) and shows the lines that pass. Track and the
+  // partner box take the selected line's track or partner; ticking Track with no selected line
+  // or one whose last start has no chart, or the partner box with no selected line, changes
+  // nothing. The selection stays on the same item when it is still shown, else goes to the
+  // first shown line after it, else the last shown line before it. Answers whether the box is
+  // ticked afterwards.
+  bool Tick(int box, bool ticked);
+  // RESET: every box clear and the whole list shown.
+  void Reset();
+  const ComboFilterState& Filters() const { return filters_; }
+
+  // The statistics of the shown lines, recomputed at every change of the filters or the order:
+  // "N horses  S starts  W wins  W%  top-3 T%".
+  std::string StatisticsText() const { return StatisticsLine(statistics_); }
+  // "with <partner>: ..." for the selected line's partner; nothing when no line is shown.
+  std::optional<std::string> PartnerText() const;
+  const ComboStatistics& Statistics() const { return statistics_; }
+  // A shown item's career, newest start first.
+  const CareerStart* CareerOf(int slot, std::uint32_t& count) const;
+
+  // The exchange sort over slots 1..N in all the tables; the selection follows the marked
+  // horse. Equal keys are never exchanged (the result is the procedure's, not a stable sort);
+  // the keys are compared as ranks (ExchangeSortOrder), which gives the same exchanges.
   void SortComboList(SortKey key);
   // The key of slot k (1-based) for one sort, as compared byte by byte, unsigned.
   std::string SortKeyOf(SortKey key, int slot) const;
@@ -74,12 +116,30 @@ class ComboList {
 
  private:
   void EndOpeningReveal() { openingKeys_ = 0; }
+  // The shown lines and the statistics again after the filters or the order changed; the
+  // selection follows anchor_.
+  void ShowFiltered();
+  // Selects shown line `line` (or none) and remembers its item.
+  void SelectShown(int line);
+  // The selected item's 0-based full-list position for the sort, -1 when none.
+  int SortSelection() const { return anchor_ > 0 ? anchor_ - 1 : -1; }
+  void AfterSort(int sel, SortKey key);
 
   ComboCaptions captions_;
   ComboTables tables_;
+  std::vector<CareerStart> careers_;
+  ComboKind kind_ = ComboKind::Trainer;
+  std::uint16_t person_ = 0;
   std::int32_t markHorse_ = 0;
   std::uint16_t comboSort_ = 0;
-  int selected_ = -1;
+  std::optional<SortKey> order_;
+  ComboFilterState filters_;
+  std::vector<int> shown_;  // slots of the shown lines, ascending
+  ComboStatistics statistics_;
+  int visibleLines_ = kVisibleLines;
+  std::uint64_t linesRevision_ = 0;
+  int selected_ = -1;  // the shown line
+  int anchor_ = 0;     // the slot of the selected item; kept while filters hide it
   int openingSelection_ = -1;
   int openingKeys_ = 0;
 };

@@ -1,0 +1,90 @@
+// A database file cut while a command reads it: the command ends with exit status 3 and the
+// message, never with a signal. The command runs in this process so that the cut can be made
+// in the seam between the check for changed files and the command's reads.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "tests/support/fixture_database.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/database/database_watch.h"
+
+namespace hoofline::cli_test {
+namespace {
+
+using fixture::Day;
+
+struct SeamReset {
+  ~SeamReset() { DatabaseWatch::afterCheck = {}; }
+};
+
+int RunInProcess(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return RunCli(static_cast<int>(words.size()), argv.data());
+}
+
+TEST(ChangedDatabase, AFileCutWhileShowReadsItGivesStatusThreeAndTheMessage) {
+  SeamReset reset;
+  fixture::TempDir dir;
+  fixture::FixtureDatabase db;
+  const auto trainer = db.AddTrainer("TRAINER ONE");
+  const auto jockey = db.AddJockey("JOCKEY ONE");
+  db.AddHorse("ALPHA", {.trainer = trainer, .jockey = jockey},
+              {{.day = Day(2024, 1, 5), .race = 5}});
+  const std::string data = db.Write(dir.File("Data"));
+  const std::string idx = dir.File("Data") + "/CHART.IDX";
+  DatabaseWatch::afterCheck = [&] {
+    DatabaseWatch::afterCheck = {};
+    ASSERT_EQ(::truncate(idx.c_str(), 0), 0);
+  };
+
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int status =
+      RunInProcess({"hoofline", "show", "--data", data, "--today", "2024-02-04", "ALPHA"});
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "hoofline show: " + dir.File("Data") +
+                     ": CHART.IDX changed while it was being read; try again\n");
+}
+
+// A file rewritten between two of the command's steps: the command's output must come from one
+// database, so it ends with the message instead of loading the new files.
+TEST(ChangedDatabase, AFileRewrittenDuringShowGivesStatusThreeAndTheMessage) {
+  SeamReset reset;
+  fixture::TempDir dir;
+  fixture::FixtureDatabase db;
+  const auto trainer = db.AddTrainer("TRAINER ONE");
+  const auto jockey = db.AddJockey("JOCKEY ONE");
+  db.AddHorse("ALPHA", {.trainer = trainer, .jockey = jockey},
+              {{.day = Day(2024, 1, 5), .race = 5}});
+  const std::string data = db.Write(dir.File("Data"));
+  const std::string horses = dir.File("Data") + "/HORSE.IDX";
+  DatabaseWatch::afterCheck = [&] {
+    DatabaseWatch::afterCheck = {};
+    std::ofstream(horses, std::ios::binary | std::ios::app) << std::string(32, '\0');
+  };
+
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int status =
+      RunInProcess({"hoofline", "show", "--data", data, "--today", "2024-02-04", "ALPHA", "down"});
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "hoofline show: " + dir.File("Data") +
+                     ": HORSE.IDX changed while it was being read; try again\n");
+}
+
+}  // namespace
+}  // namespace hoofline::cli_test

@@ -1,0 +1,52 @@
+#include "viewer/reports/combo_careers.h"
+
+#include "viewer/database/database_load.h"
+#include "viewer/database/utilities.h"
+#include "viewer/reports/combinations.h"
+
+namespace hoofline {
+
+namespace {
+
+constexpr std::uint8_t kFinishBits = 0x1F;
+constexpr RaceKey kEntryBits = 0x1F;
+
+// The header of the race a start belongs to: the key with entry index 0, whatever its day.
+void ReadLastRace(Charts& charts, RaceKey lastRace, ComboFacts& facts) {
+  if (lastRace == kNoRace) return;
+  ChartRecord header;
+  if (charts.ChartFind(lastRace & ~kEntryBits, header) < 1) return;
+  facts.lastFound = true;
+  facts.turf = (header.SurfaceCondition() & 1) != 0;
+  facts.distance = header.Distance();
+  facts.track = static_cast<std::uint8_t>(SplitRaceWord(KeyRaceWord(lastRace)).track);
+}
+
+}  // namespace
+
+void WalkComboCareers(Database& db, Combinations& built, DayNumber firstChartDay) {
+  ComboTables& tables = built.tables;
+  built.careers.clear();
+  for (int slot = 1; slot <= tables.Count(); ++slot) {
+    ComboFacts& facts = tables.Facts[slot];
+    facts.firstStart = static_cast<std::uint32_t>(built.careers.size());
+    facts.startCount = 0;
+    facts.wins = 0;
+    const RaceKey lastRace = tables.ComboRace[slot];
+    ReadLastRace(db.charts, lastRace, facts);
+    RaceKey key = lastRace;
+    for (std::uint32_t n = 0; n < kCareerLimit; ++n) {
+      if (key == kNoRace || KeyDay(key) < firstChartDay) break;
+      ChartRecord starter;
+      if (db.charts.ChartFind(key, starter) < 1) break;
+      const CareerStart start{starter.Trainer(), starter.Jockey(),
+                              static_cast<std::uint8_t>(starter.Finish() & kFinishBits)};
+      built.careers.push_back(start);
+      ++facts.startCount;
+      if (start.finish == 1) ++facts.wins;
+      key = starter.PreviousRace();
+    }
+  }
+}
+
+}  // namespace hoofline

@@ -1,0 +1,160 @@
+#include "viewer/windows/combo_list_save.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "common/cp437.h"
+#include "viewer/database/tracks.h"
+#include "viewer/database/utilities.h"
+#include "viewer/windows/combo_list.h"
+
+namespace hoofline {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Columns(const std::string& text, std::size_t first, std::size_t last) {
+  if (text.size() < first) return std::string();
+  return text.substr(first - 1, last - first + 1);
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string TwoDigits(unsigned n) {
+  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
+
+std::string IsoDate(DayNumber day) {
+  const CalendarDate date = DecodeDay(day);
+  return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
+}
+
+bool EndsWithCsv(const std::string& path) {
+  if (path.size() < 4) return false;
+  return LowerText(path.substr(path.size() - 4)) == ".csv";
+}
+
+std::string ErrorText(const std::string& path, int error) {
+  return path + ": " + std::strerror(error);
+}
+
+// Through a fresh temporary file in the same folder (O_EXCL keeps any other file untouched),
+// synced and renamed over `path`.
+std::string WriteReplacing(const std::string& path, const std::string& content) {
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return ErrorText(path, errno);
+  auto fail = [&](int error) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return ErrorText(path, error);
+  };
+  std::size_t written = 0;
+  while (written < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) return fail(ENOSPC);
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return ErrorText(path, error);
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return ErrorText(path, error);
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::string ComboSaveFileName(const std::string& caption) {
+  std::string name = caption;
+  name.erase(name.find_last_not_of(' ') + 1);
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || std::strchr("/\\:*?\"<>|", c) != nullptr) c = '_';
+  }
+  return Cp437ToUtf8(name) + ".txt";
+}
+
+std::string ComboListText(const ComboList& list) {
+  std::string text = Cp437ToUtf8(list.Captions().Caption) + "\n";
+  for (int i = 0; i < list.Count(); ++i) text += Cp437ToUtf8(list.Line(i)) + "\n";
+  text += list.StatisticsText() + "\n";
+  if (const auto partner = list.PartnerText()) text += Cp437ToUtf8(*partner) + "\n";
+  return text;
+}
+
+std::string ComboListCsv(const ComboList& list) {
+  std::string csv =
+      "age,sex mark,horse,partner,last start date,race,track code,entry,career starts,"
+      "career wins\n";
+  const ComboTables& tables = list.Tables();
+  for (int i = 0; i < list.Count(); ++i) {
+    const int slot = list.SlotOf(i);
+    const std::string& line = tables.ComboText[slot];
+    const ComboFacts& facts = tables.Facts[slot];
+    const RaceKey race = tables.ComboRace[slot];
+    std::string date, number, track, entry;
+    if (race != kNoRace) {
+      const RaceWordParts parts = SplitRaceWord(KeyRaceWord(race));
+      date = IsoDate(KeyDay(race));
+      number = std::to_string(parts.race);
+      track = Trimmed(TrackCode(parts.track));
+      entry = std::to_string(parts.entry);
+    }
+    const std::string fields[] = {
+        Trimmed(Columns(line, 1, 2)),
+        Trimmed(Columns(line, 3, 3)),
+        Cp437ToUtf8(Trimmed(Columns(line, 5, 24))),
+        Cp437ToUtf8(Trimmed(Columns(line, 27, 42))),
+        date,
+        number,
+        Cp437ToUtf8(track),
+        entry,
+        std::to_string(facts.startCount),
+        std::to_string(facts.wins),
+    };
+    for (std::size_t f = 0; f < std::size(fields); ++f) {
+      if (f > 0) csv += ',';
+      csv += CsvField(fields[f]);
+    }
+    csv += '\n';
+  }
+  return csv;
+}
+
+std::string SaveComboList(const ComboList& list, const std::string& path) {
+  return WriteReplacing(path, EndsWithCsv(path) ? ComboListCsv(list) : ComboListText(list));
+}
+
+}  // namespace hoofline
