@@ -90,6 +90,9 @@ class MainForm : public QWidget, public ViewerHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The list's keys and mouse presses go to the core's side-window input.
+  template <typename List>
+  void RouteToCore(List* list);
   void AddListWindow(SideWindow kind, RowListWindow* window);
   void CreateControls();
   void WireControls();

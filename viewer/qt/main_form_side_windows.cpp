@@ -6,6 +6,7 @@
 // presses to the core, which routes them to the open window's logic object.
 #include "viewer/qt/book_directory_dialog.h"
 #include "viewer/qt/chart_browser_dialog.h"
+#include "viewer/qt/combo_line_view.h"
 #include "viewer/qt/combo_list_dialog.h"
 #include "viewer/qt/help_form.h"
 #include "viewer/qt/horse_history_window.h"
@@ -17,8 +18,8 @@
 
 namespace hoofline {
 
-void MainForm::AddListWindow(SideWindow kind, RowListWindow* window) {
-  RowList* list = window->list();
+template <typename List>
+void MainForm::RouteToCore(List* list) {
   list->onKey = [this](int key, int character) {
     int result = kStayOpen;
     Guarded([&] { result = core_.SideWindowKey(key, character); });
@@ -29,12 +30,17 @@ void MainForm::AddListWindow(SideWindow kind, RowListWindow* window) {
     Guarded([&] { result = core_.SideWindowMouseDown(row); });
     return result;
   };
+}
+
+void MainForm::AddListWindow(SideWindow kind, RowListWindow* window) {
+  RouteToCore(window->list());
   sideWindows_.Add(kind, window);
 }
 
 void MainForm::CreateSideWindows() {
-  sideWindows_.Add(SideWindow::Combos,
-                   new ComboListDialog(core_.combos, this, &core_.ResourcesFolder));
+  auto* combos = new ComboListDialog(core_.combos, this, &core_.ResourcesFolder);
+  RouteToCore(combos->list());
+  sideWindows_.Add(SideWindow::Combos, combos);
   horsePickerWindow_ = new HorsePickerWindow(core_.horsePicker, this);
   AddListWindow(SideWindow::HorsePicker, horsePickerWindow_);
   AddListWindow(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
