@@ -26,8 +26,8 @@ void ScriptedHost::TypeText(const std::string& text) {
 }
 
 void ScriptedHost::ClickGlass() {
-  ViewerCore& core = Core();
-  core.Input([&] { core.MoveFocus(Focus::Glass); });
+  // A press on GLASS shows the help window only: nothing moves, posted keys are delivered.
+  Pump();
 }
 
 void ScriptedHost::FocusNameEdit() {

@@ -24,7 +24,7 @@ class ScriptedHost : public ViewerHost {
   // Input as a user gives it. Each runs to completion, the keys it posted included.
   void PressKey(int virtualKey);           // to the focused control
   void TypeText(const std::string& text);  // each character's key
-  void ClickGlass();                       // GLASS takes the focus from the name field
+  void ClickGlass();                       // the name field keeps the focus
   // The name field takes the focus back, as the main window has it do after a message.
   void FocusNameEdit();
   // Keys as the core posts them, and their delivery (ViewerCore::DeliverPostedKeys).

@@ -1,5 +1,7 @@
 #include "viewer/qt/horse_picker_window.h"
 
+#include <cstdlib>
+
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/system_colours.h"
 #include "viewer/qt/cp437_text.h"
@@ -19,6 +21,12 @@ HorsePickerWindow::HorsePickerWindow(HorsePicker& picker, QWidget* mainWindow)
                   QColor(255, 255, 0), InactiveCaptionTextColour());
   list()->setGeometry(0, 0, 576, 559);
   setFixedSize(576, 559);
+
+  // A notch of the wheel scrolls as three presses of Up or Down do.
+  list()->onWheel = [this](int notches) {
+    for (int i = 0; i < 3 * std::abs(notches); ++i)
+      picker_.KeyDown(notches > 0 ? kKeyUp : kKeyDown);
+  };
 }
 
 void HorsePickerWindow::Refresh() {

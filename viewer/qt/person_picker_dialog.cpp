@@ -1,6 +1,7 @@
 #include "viewer/qt/person_picker_dialog.h"
 
 #include <QScreen>
+#include <cstdlib>
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/system_colours.h"
@@ -27,10 +28,21 @@ PersonPickerDialog::PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow
                   QColor(255, 255, 0), trainer ? GrayTextColour() : InactiveCaptionTextColour());
   list()->setGeometry(0, 0, kListSize, kListSize);
   setFixedSize(kListSize, kListSize);
+
+  // A notch of the wheel scrolls as three presses of Up or Down do.
+  list()->onWheel = [this](int notches) {
+    for (int i = 0; i < 3 * std::abs(notches); ++i)
+      picker_.KeyDown(notches > 0 ? kKeyUp : kKeyDown);
+  };
 }
 
 void PersonPickerDialog::Refresh() {
   list()->ShowRows(FromCp437Rows(picker_.Rows()), picker_.SelectedRow());
+  // What has been typed so far, in the caption: the list re-centres on it.
+  const bool trainer = IsTrainer(picker_);
+  const std::string& typed = picker_.PickTyped();
+  setWindowTitle(typed.empty() ? objectName()
+                               : QString(trainer ? "Trainer: " : "Jockey: ") + FromCp437(typed));
 }
 
 void PersonPickerDialog::showEvent(QShowEvent* event) {
