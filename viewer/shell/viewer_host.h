@@ -28,10 +28,11 @@ class ViewerHost {
   virtual ~ViewerHost() = default;
 
   // Shows a side window modally over the core's logic object for it (core.history,
-  // core.horsePicker, core.trainerPicker, ...), whose rows and selection the window shows and
-  // to which it hands its keys and mouse presses; returns the modal result (1 chosen,
-  // 2 cancelled). The core asks only through ViewerCore::ShowModal, after the keys posted
-  // before the window opened have reached it. Opening it does not move the main window's focus.
+  // core.horsePicker, core.trainerPicker, ...), whose rows and selection the window shows; its
+  // list hands keys and mouse presses to ViewerCore::SideWindowKey and SideWindowMouseDown.
+  // Returns the modal result (1 chosen, 2 cancelled). The core asks only through
+  // ViewerCore::ShowModal, after the keys posted before the window opened have reached it.
+  // Opening it does not move the main window's focus.
   virtual int ShowModal(SideWindow window) = 0;
 
   virtual std::string NameText() const = 0;
