@@ -61,8 +61,9 @@ class ViewerCore {
   // Nothing happens while the field does not have the focus.
   void NameEditKey(int virtualKey, int character);
   // The keyboard moves to `to` (Enter handing GLASS the focus, the field taking it back after a
-  // message): the name field's exit (the lookup) or entry runs. Nothing happens when it is there already. Delivers no
-  // posted keys by itself: a face runs it inside Input when the move is the user's.
+  // message): the name field's exit (the lookup) or entry runs. Nothing happens when it is there
+  // already. Delivers no posted keys by itself: a face runs it inside Input when the move is the
+  // user's.
   void MoveFocus(Focus to);
   Focus focus() const { return focus_; }
 
