@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 #include <QWidget>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,6 +96,7 @@ class MainForm : public QWidget, public ViewerHost {
   template <typename List>
   void RouteToCore(List* list);
   void AddListWindow(SideWindow kind, RowListWindow* window);
+  int SideWindowInput(const std::function<int()>& input);
   void CreateControls();
   void WireControls();
   void FormCreate();
@@ -138,7 +141,8 @@ class MainForm : public QWidget, public ViewerHost {
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QtHardCopyPrinter> hardCopyPrinter_;
-  QString iniProblem_;  // why viewer.ini was not used, told when the window shows
+  QString iniProblem_;                  // why viewer.ini was not used, told when the window shows
+  std::exception_ptr sideWindowError_;  // raised by a side window's input, for ShowModal
   bool shown_ = false;
   bool closing_ = false;
 };

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <utility>
 
 #include "platform/document_opener.h"
 #include "platform/qt/message_box.h"
@@ -25,7 +26,9 @@ QColor ToQColor(Rgb colour) {
 }  // namespace
 
 int MainForm::ShowModal(SideWindow window) {
-  return sideWindows_.Show(window, *this);
+  const int result = sideWindows_.Show(window, *this);
+  if (sideWindowError_) std::rethrow_exception(std::exchange(sideWindowError_, nullptr));
+  return result;
 }
 
 // The field's text is the core's single-byte text, byte for byte.

@@ -21,15 +21,23 @@ namespace hoofline {
 template <typename List>
 void MainForm::RouteToCore(List* list) {
   list->onKey = [this](int key, int character) {
-    int result = kStayOpen;
-    Guarded([&] { result = core_.SideWindowKey(key, character); });
-    return result;
+    return SideWindowInput([&] { return core_.SideWindowKey(key, character); });
   };
   list->onMouseDown = [this](int row) {
-    int result = kStayOpen;
-    Guarded([&] { result = core_.SideWindowMouseDown(row); });
-    return result;
+    return SideWindowInput([&] { return core_.SideWindowMouseDown(row); });
   };
+}
+
+int MainForm::SideWindowInput(const std::function<int()>& input) {
+  // An error (a store file cut while the window reads it) closes the window and then ends the
+  // command that opened it (ShowModal raises it again), as an error in any handler does; it
+  // never passes through the window's event loop.
+  try {
+    return input();
+  } catch (...) {
+    sideWindowError_ = std::current_exception();
+    return kModalCancelled;
+  }
 }
 
 void MainForm::AddListWindow(SideWindow kind, RowListWindow* window) {
