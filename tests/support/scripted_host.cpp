@@ -4,6 +4,18 @@
 
 namespace hoofline {
 
+namespace {
+
+// The key that types a character (its virtual key code), 0 for characters without one here.
+int KeyOfCharacter(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+  if (c == ' ' || c == kKeyEnter || c == kKeyEscape || c == kKeyTab || c == kKeyBackspace) return c;
+  return 0;
+}
+
+}  // namespace
+
 void ScriptedHost::Attach(ViewerCore& core) {
   core_ = &core;
   core.postedKeys.onPosted = [this](int key) { postedKeys.push_back(key); };

@@ -20,13 +20,6 @@ int CharacterOfKey(int virtualKey) {
   return 0;
 }
 
-int KeyOfCharacter(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
-  if (c == ' ' || c == kKeyEnter || c == kKeyEscape || c == kKeyTab || c == kKeyBackspace) return c;
-  return 0;
-}
-
 void EditPlainField(std::string& text, int character, std::size_t maxLength) {
   if (character == kKeyBackspace) {
     if (!text.empty()) text.pop_back();

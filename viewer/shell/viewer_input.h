@@ -40,9 +40,6 @@ class PostedKeys {
 // posted key types it.
 int CharacterOfKey(int virtualKey);
 
-// The virtual key that types `character` (0 for characters without one).
-int KeyOfCharacter(unsigned char character);
-
 // A plain one-line field's own editing of a character the filter let through, for faces
 // without widgets: Backspace removes the last character, other control characters do nothing,
 // printable ones are added up to `maxLength`.
