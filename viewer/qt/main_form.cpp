@@ -164,8 +164,9 @@ void MainForm::WireControls() {
       {f12label_, &ViewerCore::JockeyLabelClick},
   };
   for (const auto& [label, command] : labelCommands) {
-    connect(label, &ClickableLabel::clicked, this,
-            [this, command] { Guarded([&] { core_.Input([&] { (core_.*command)(); }); }); });
+    connect(label, &ClickableLabel::clicked, this, [this, command = command] {
+      Guarded([&] { core_.Input([&] { (core_.*command)(); }); });
+    });
   }
   const std::pair<QPushButton*, Command> buttonCommands[] = {
       {chartButton_, &ViewerCore::ChartButtonClick},
@@ -173,8 +174,9 @@ void MainForm::WireControls() {
       {jockeyButton_, &ViewerCore::JockeyButtonClick},
   };
   for (const auto& [button, command] : buttonCommands) {
-    connect(button, &QPushButton::clicked, this,
-            [this, command] { Guarded([&] { core_.Input([&] { (core_.*command)(); }); }); });
+    connect(button, &QPushButton::clicked, this, [this, command = command] {
+      Guarded([&] { core_.Input([&] { (core_.*command)(); }); });
+    });
   }
 }
 

@@ -11,7 +11,8 @@ namespace hoofline {
 // its events on: each key going down (as a Windows virtual key code, with the character it
 // types), and gaining and losing the focus inside the window; its own editing runs when the
 // handler asks for it (Edit). Switching to another window (a modal side window, another program)
-// is not an exit: the field stays the window's active control. Draws the solid 6 x 42 caret.
+// is not an exit: the field stays the window's active control, as it does on a Windows desktop.
+// Draws the solid 6 x 42 caret.
 class NameEdit : public QLineEdit {
   Q_OBJECT
 
