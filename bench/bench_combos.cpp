@@ -145,7 +145,7 @@ std::uint16_t BusiestTrainer(LoadedDatabase& loaded) {
   for (std::uint32_t n = 1; n <= total; ++n) {
     PersonRecord person;
     trainers.Read(n, person);
-    const std::uint16_t number = person.Number & trainers.Kind().numberMask;
+    const std::uint16_t number = TrainerNumberOf(person.Number);
     const std::uint32_t count = trainers.ListIdxRead(trainers.ListMapRead(number) & 0xFFFFu);
     if (count > most) {
       most = count;
@@ -206,9 +206,10 @@ struct LongRealList {
     for (std::int64_t n = 1; n <= total && built.tables.Count() < 2000; n += 97) {
       const HorseRecord horse = horses.HorseRead(n);
       if (horse.LastRace() == kNoRace) continue;
-      if (built.person == 0) built.person = horse.Trainer() & 0x7FFF;
+      if (built.person == 0) built.person = horse.TrainerNumber();
       built.tables.Add(ComboLine(horse, std::string(48, ' '), loaded.globals.CurrentYear),
-                       horse.LastRace(), horse.Jockey() & 0x7FFF, horse.Horse() & 0xFFFFFF);
+                       horse.LastRace(), ComboHumanNumber(horse.Jockey()),
+                       ComboHorseNumber(horse.Horse()));
     }
   }
 };

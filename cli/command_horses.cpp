@@ -83,7 +83,7 @@ std::string HorseLine(Database& db, const StartupGlobals& globals, const NameMat
   if (last == kNoRace || KeyDay(last) == 0xFFFF) {
     line += "        -   ";
   } else {
-    const unsigned track = TrackFromField(static_cast<std::uint8_t>(KeyRaceWord(last) >> 9));
+    const unsigned track = SplitRaceWord(KeyRaceWord(last)).track;
     line += " " + ShortDayText(KeyDay(last)) + " " + TrackCode(track);
   }
   line += " " + RightAligned(StartsInChain(db, globals, last), 4);

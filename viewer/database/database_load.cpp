@@ -127,14 +127,14 @@ LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions
   db.trainers.TrainerRead(
       static_cast<std::uint32_t>(MiddleRecord(db.trainers.MainCount(), db.trainers.AddedCount())),
       person);
-  globals.CurrentTrainer = person.Number & 0x7FFF;
+  globals.CurrentTrainer = TrainerNumberOf(person.Number);
 
   person = PersonRecord{};
   db.jockeys.JockeyOpen(globals.DataRoot);
   db.jockeys.JockeyRead(
       static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
       person);
-  globals.CurrentJockey = person.Number & 0x3FFF;
+  globals.CurrentJockey = JockeyNumberOf(person.Number);
 
   LoadResult result;
   for (const RecordFile* file : DatabaseFiles(db)) {

@@ -8,10 +8,10 @@
 
 namespace hoofline {
 
-const PersonStoreKind kJockeyKind{"jockey.IDX", "jockey.MAP", "Jock.MAP",
-                                  "Jock.IDX",   0x3FFF,       0x2000};
-const PersonStoreKind kTrainerKind{"trainer.IDX", "trainer.MAP", "Barn.MAP",
-                                   "Barn.IDX",    0x7FFF,        0x4000};
+const PersonStoreKind kJockeyKind{"jockey.IDX", "jockey.MAP",      "Jock.MAP",
+                                  "Jock.IDX",   kJockeyNumberMask, 0x2000};
+const PersonStoreKind kTrainerKind{"trainer.IDX", "trainer.MAP",      "Barn.MAP",
+                                   "Barn.IDX",    kTrainerNumberMask, 0x4000};
 
 namespace {
 constexpr std::size_t kNameChars = 48;

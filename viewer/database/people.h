@@ -16,8 +16,13 @@ struct PersonStoreKind {
   const char* mapName;       // "jockey.MAP" / "trainer.MAP"
   const char* listMapName;   // "Jock.MAP" / "Barn.MAP"
   const char* listIdxName;   // "Jock.IDX" / "Barn.IDX"
-  std::uint16_t numberMask;  // 0x3FFF / 0x7FFF
+  std::uint16_t numberMask;  // kJockeyNumberMask / kTrainerNumberMask
   std::uint16_t startValue;  // 0x2000 / 0x4000
+
+  // A stored person number of this kind without its flag bits.
+  std::uint16_t NumberOf(std::uint16_t stored) const {
+    return static_cast<std::uint16_t>(stored & numberMask);
+  }
 };
 
 // The shared body of modules _Jockeys and _Trainers. The named operations of each store are in

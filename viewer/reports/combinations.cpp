@@ -77,7 +77,7 @@ ComboCaptions CombinationCaptions(ComboKind kind, const std::string& personName)
 }
 
 std::string ComboAgeText(std::uint16_t currentYear, std::uint8_t foaled) {
-  const auto age = static_cast<std::uint8_t>(currentYear - 1980 - (foaled & 0x7F));
+  const auto age = static_cast<std::uint8_t>(currentYear - 1980 - (foaled & 0x7Fu));
   return RightAligned(age, 2).substr(0, 2);
 }
 
@@ -137,18 +137,17 @@ Combinations BuildCombinations(Database& db, ComboKind kind, std::uint16_t perso
     if (packed.empty()) {
       // No record for this number: the shared buffer still holds another horse, so nothing
       // is taken from it.
-      result.tables.Add(MissingHorseLine(), kNoRace, 0, static_cast<std::int32_t>(h & 0xFFFFFFu));
+      result.tables.Add(MissingHorseLine(), kNoRace, 0, ComboHorseNumber(h));
       continue;
     }
     const HorseRecord horse = db.horses.SharedRecord();
     const std::uint16_t partner = trainer ? horse.Jockey() : horse.Trainer();
     const std::string partnerName = partners.Name(partner);
     ComboFacts facts;
-    facts.age = static_cast<std::uint8_t>(currentYear - 1980 - (horse.Foaled() & 0x7F));
+    facts.age = static_cast<std::uint8_t>(currentYear - 1980 - horse.FoalingOffset());
     facts.ageMark = horse.AgeMark();
     result.tables.Add(ComboLine(horse, partnerName, currentYear), horse.LastRace(),
-                      static_cast<std::uint16_t>(partner & 0x7FFF), horse.Horse() & 0xFFFFFF,
-                      facts);
+                      ComboHumanNumber(partner), ComboHorseNumber(horse.Horse()), facts);
   }
   result.preselected = ComboPreselection(result.tables.Count(), result.mark);
   return result;

@@ -32,15 +32,6 @@ RestGap GapBetween(DayNumber later, RaceKey earlierKey) {
   return gap;
 }
 
-// Whole lengths right-aligned in 2, a point and the quarters: " 2.1".
-std::string LengthsText(std::uint8_t margin) {
-  return RightAligned(margin >> 2, 2) + "." + static_cast<char>('0' + (margin & 3));
-}
-
-std::string PersonColumn(const std::string& name48) {
-  return LowerText(name48).substr(0, 14);
-}
-
 class HorseReportWriter {
  public:
   explicit HorseReportWriter(HorseReportContext& ctx) : ctx_(ctx) {}

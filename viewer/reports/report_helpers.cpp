@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "viewer/database/utilities.h"
+
 namespace hoofline {
 
 std::string RaceTimeText(std::uint16_t t) {
@@ -83,6 +85,18 @@ std::string FurlongText(std::uint16_t yards) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%4.1f", yards / 220.0);
   return buf;
+}
+
+std::string PersonColumn(const std::string& name48) {
+  return LowerText(name48).substr(0, 14);
+}
+
+std::string LengthsText(std::uint8_t margin) {
+  return RightAligned(margin >> 2, 2) + "." + static_cast<char>('0' + (margin & 3));
+}
+
+std::string MarginText(std::uint8_t margin) {
+  return margin > 240 ? std::string("  - ") : LengthsText(margin);
 }
 
 void PutText(std::string& line, int column, const std::string& text) {

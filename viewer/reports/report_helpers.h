@@ -34,6 +34,14 @@ std::string RaceClassText(const std::array<std::uint8_t, 8>& block);
 // A distance in yards as furlongs, right-aligned with one decimal in 4 (" 6.0", "10.0").
 std::string FurlongText(std::uint16_t yards);
 
+// A person's 48-character name as a report column: lowered, its first 14 characters.
+std::string PersonColumn(const std::string& name48);
+
+// A margin byte (quarter lengths) as whole lengths right-aligned in 2, a point and the quarters
+// (" 2.1"); MarginText gives "  - " instead for a byte above 240 (no margin).
+std::string LengthsText(std::uint8_t margin);
+std::string MarginText(std::uint8_t margin);
+
 // Copies text over `line` from 1-based `column`, cut at the line's end; the length stays.
 void PutText(std::string& line, int column, const std::string& text);
 
