@@ -319,7 +319,8 @@ void Session::Run() {
   Guarded("F2 hard copy", [&] { host_.PressKey(kKeyF2); });
   if (!names.empty()) {
     for (int view = 1; view <= 3; ++view) {
-      core.AlternateViewClick();
+      // The click redraws the horse on screen, which reads the stores too.
+      Guarded("figure view click", [&] { core.AlternateViewClick(); });
       Guarded("figure view " + std::to_string(view), [&] {
         host_.SetNameText(names.front());
         host_.PressKey(kKeyEnter);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "platform/qt/window_placement.h"
+
 namespace hoofline {
 namespace {
 
@@ -41,6 +43,8 @@ int RunModal(QDialog& dialog, QWidget* focus, QWidget* owner) {
   // Modal before it shows: a window made modal once visible blocks no other window.
   dialog.setModal(true);
   dialog.show();
+  // Its own place (set before or while it showed) unless that is partly off the screen.
+  KeepOnScreen(dialog);
   ActivateNow(dialog);
   if (focus != nullptr) focus->setFocus(Qt::ActiveWindowFocusReason);
   int result = 0;

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_hard_copy_printer.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinter>
+#include <algorithm>
 
 #include "common/cp437.h"
 #include "platform/qt/font_mapping.h"
@@ -76,8 +79,41 @@ void QtHardCopyPrinter::NewPage() {
   printer_.newPage();
 }
 
+namespace {
+
+// A PDF file is whole when it is a regular file that ends with its end-of-file marker: a write
+// that failed part way (a full disk) leaves it short of that, or empty.
+bool WholePdf(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  if (size <= 0) return false;
+  constexpr qint64 kTail = 1024;
+  if (!file.seek(std::max<qint64>(0, size - kTail))) return false;
+  return file.read(kTail).contains("%%EOF");
+}
+
+}  // namespace
+
 void QtHardCopyPrinter::EndDoc() {
-  painter_.end();
+  const bool ended = painter_.end();
+  if (!outputFile_.isEmpty() && !(ended && WholePdf(outputFile_))) {
+    // No half-written file is left behind to be taken for a hard copy.
+    QFile::remove(outputFile_);
+    errorText_ = QStringLiteral(
+                     "The file %1 could not be written whole (is the disk full?); "
+                     "nothing was printed.")
+                     .arg(outputFile_);
+    outputFile_.clear();
+    if (onFailed) onFailed(errorText_);
+    return;
+  }
+  if (!ended) {
+    errorText_ =
+        QStringLiteral("The printer %1 could not finish the document.").arg(printer_.printerName());
+    if (onFailed) onFailed(errorText_);
+    return;
+  }
   if (onFinished) onFinished(outputFile_);
 }
 

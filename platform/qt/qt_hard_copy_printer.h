@@ -35,11 +35,12 @@ class QtHardCopyPrinter final : public HardCopyPrinter {
 
   // The PDF file of the last document (empty when printing on a printer).
   const QString& outputFile() const { return outputFile_; }
-  // Why BeginDoc failed, for the user.
+  // Why BeginDoc or EndDoc failed, for the user.
   const QString& errorText() const { return errorText_; }
-  // Called when a document has ended, with outputFile().
+  // Called when a document has ended whole, with outputFile().
   std::function<void(const QString& outputFile)> onFinished;
-  // Called when BeginDoc fails, with errorText().
+  // Called when BeginDoc fails, or when the document could not be finished (a PDF file not
+  // written whole is removed), with errorText().
   std::function<void(const QString& why)> onFailed;
 
  private:

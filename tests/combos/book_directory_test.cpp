@@ -51,7 +51,8 @@ TEST(BookDirectory, KeysMouseAndFocus) {
   EXPECT_EQ(books.Selected(), 16);
   books.KeyDown(kKeyEnd);
   EXPECT_EQ(books.Selected(), 19);
-  EXPECT_EQ(books.KeyPress(kKeyEscape), BookDirectory::kStayOpen);  // Esc does nothing
+  EXPECT_EQ(books.KeyPress(kKeyEscape), kModalCancelled);
+  EXPECT_EQ(books.KeyPress('x'), BookDirectory::kStayOpen);
   EXPECT_EQ(books.MouseDown(4), kModalChosen);
   EXPECT_EQ(books.ChosenPath(), dir.Path() + "/book104.pdf");
   EXPECT_EQ(books.FocusLost(), kModalCancelled);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,11 +160,12 @@ TEST(NameField, EnterShowsTheHorseAndGivesTheFocusBack) {
   EXPECT_EQ(w.host.glassChanges.back(), false);
 }
 
-TEST(NameField, ClickOnGlassRunsTheLookupWithTheFieldsText) {
+TEST(NameField, PressOnGlassRunsNoLookupAndTheScreenStays) {
   CoreWorld w;
+  w.Show("ALPHA");
+  const auto lines = w.core.glass.lines;
   w.host.ClickGlass();
-  ASSERT_EQ(w.core.glass.lines.size(), 48u);
-  EXPECT_EQ(w.core.glass.lines[47], kBlank80);
+  EXPECT_EQ(w.core.glass.lines, lines);
   EXPECT_EQ(w.host.focus, ScriptedHost::Focus::NameEdit);
 }
 
@@ -219,41 +221,86 @@ TEST(HistoryWindow, NotOfferedWhileNameFromCombosIsSetOrTheFieldHoldsText) {
 
 // ---- Left and Right over the history --------------------------------------------------------
 
-TEST(HistoryStepping, LeftAndRightWrapOverAllThirtyRows) {
+TEST(HistoryStepping, LeftAndRightWrapOverTheFilledRowsAndPassEmptySlots) {
   CoreWorld w;
   w.Show("ALPHA");
   w.Show("BRAVO");  // BRAVO, ALPHA, then 28 empty slots
   w.Press(kKeyRight);
   EXPECT_EQ(w.core.nav.HistoryPos, 1);
   EXPECT_NE(w.Row(3).find("ALPHA"), std::string::npos);
-  w.Press(kKeyLeft);
-  EXPECT_EQ(w.core.nav.HistoryPos, 0);
-  EXPECT_NE(w.Row(3).find("BRAVO"), std::string::npos);
-  // Left on the first row wraps to row 29, an empty slot: its text is looked up, not found,
-  // and the cancelled picker leaves a blank screen.
-  w.Press(kKeyLeft);
-  EXPECT_EQ(w.core.nav.HistoryPos, 29);
-  EXPECT_EQ(w.host.modalsShown, std::vector<SideWindow>{SideWindow::HorsePicker});
-  EXPECT_EQ(w.core.screen.row(3), kBlank80);
-  // Right on the last wraps to the first.
+  // Right on the last filled row wraps to the first, over the empty slots.
   w.Press(kKeyRight);
   EXPECT_EQ(w.core.nav.HistoryPos, 0);
   EXPECT_NE(w.Row(3).find("BRAVO"), std::string::npos);
+  // Left on the first wraps to the last filled row; no filler text is ever looked up.
+  w.Press(kKeyLeft);
+  EXPECT_EQ(w.core.nav.HistoryPos, 1);
+  EXPECT_NE(w.Row(3).find("ALPHA"), std::string::npos);
+  EXPECT_TRUE(w.host.modalsShown.empty());
 }
 
-TEST(HistoryStepping, AfterBrowsingLookupsNoLongerReorderTheHistory) {
+TEST(HistoryStepping, WithEveryRowEmptyLeftAndRightDoNothing) {
+  CoreWorld w;
+  const auto lines = w.core.glass.lines;
+  for (int key : {kKeyLeft, kKeyRight}) {
+    w.Press(key);
+    EXPECT_EQ(w.core.glass.lines, lines);
+    EXPECT_FALSE(w.core.nav.BrowsingHistory);
+    EXPECT_EQ(w.core.nav.HistoryPos, 0);
+    EXPECT_TRUE(w.host.modalsShown.empty());
+  }
+}
+
+TEST(HistoryStepping, StepsDoNotReorderTheHistoryButTheNextTypedNameIsRecorded) {
   CoreWorld w;
   w.Show("ALPHA");
   w.Show("BRAVO");
   w.Press(kKeyRight);  // ALPHA shown from row 1: no reordering while browsing
   EXPECT_TRUE(w.core.nav.BrowsingHistory);
   EXPECT_EQ(w.core.history.Row(0), "BRAVO");
-  w.Show("CHARLIE");
-  w.Show("ALPHA");
-  EXPECT_EQ(w.core.history.Row(0), "BRAVO");
   EXPECT_EQ(w.core.history.Row(1), "ALPHA");
-  EXPECT_EQ(w.core.history.Row(2), kEmptySlot);
-  // HistoryPos is no longer reset by the reports either.
+  // A typed name ends the browsing: it is recorded, and so is every horse after it.
+  w.Show("CHARLIE");
+  EXPECT_FALSE(w.core.nav.BrowsingHistory);
+  EXPECT_EQ(w.core.nav.HistoryPos, 0);
+  w.Show("ALPHA");
+  EXPECT_EQ(w.core.history.Row(0), "ALPHA");
+  EXPECT_EQ(w.core.history.Row(1), "CHARLIE");
+  EXPECT_EQ(w.core.history.Row(2), "BRAVO");
+  EXPECT_EQ(w.core.history.Row(3), kEmptySlot);
+}
+
+TEST(HistoryStepping, AChosenHistoryRowEndsTheBrowsing) {
+  CoreWorld w;
+  w.Show("ALPHA");
+  w.Show("BRAVO");
+  w.Show("CHARLIE");   // CHARLIE, BRAVO, ALPHA
+  w.Press(kKeyRight);  // BRAVO, browsing
+  w.host.answerModal = [&](SideWindow) {
+    w.core.history.Select(2);
+    return w.core.history.KeyPress(kKeyEnter);
+  };
+  w.Press(kKeyEnter);  // the history window: ALPHA chosen
+  EXPECT_FALSE(w.core.nav.BrowsingHistory);
+  EXPECT_EQ(w.core.history.Row(0), "ALPHA");
+  w.host.answerModal = nullptr;
+  w.Show("BRAVO");
+  EXPECT_EQ(w.core.history.Row(0), "BRAVO");
+}
+
+TEST(HistoryStepping, UpAtTheNewestStartWhileBrowsingReturnsToTheListedHorse) {
+  CoreWorld w;
+  w.Show("ALPHA");
+  w.Show("BRAVO");     // BRAVO, ALPHA
+  w.Press(kKeyRight);  // ALPHA's starts listed, BRAVO first in the history
+  w.Press(kKeyDown);
+  ASSERT_FALSE(w.core.nav.HorseShown);
+  w.Press(kKeyUp);
+  EXPECT_TRUE(w.core.nav.HorseShown);
+  EXPECT_NE(w.Row(3).find("ALPHA"), std::string::npos) << w.Row(3);
+  // Still browsing: the history keeps its order.
+  EXPECT_TRUE(w.core.nav.BrowsingHistory);
+  EXPECT_EQ(w.core.history.Row(0), "BRAVO");
   EXPECT_EQ(w.core.nav.HistoryPos, 1);
 }
 
@@ -409,6 +456,36 @@ TEST(Labels, AlternateViewStepsThroughFourViewsAndOrientFlipsTheLayout) {
   EXPECT_FALSE(w.core.WideLayout);
   w.core.ORIENTClick();
   EXPECT_TRUE(w.core.WideLayout);
+}
+
+TEST(Labels, AlternateViewRedrawsTheHorseOnScreenAndLeavesAChart) {
+  CoreWorld w;
+  w.Show("ALPHA");
+  w.Show("BRAVO");
+  const auto before = w.core.glass.lines;
+  auto rows = [&] {
+    std::vector<std::string> all;
+    for (int i = 0; i < w.core.history.RowCount(); ++i) all.push_back(w.core.history.Row(i));
+    return all;
+  };
+  const auto history = rows();
+  w.core.AlternateViewClick();
+  // The same number of lines: the horse's screen in the new view took the old one's place.
+  ASSERT_EQ(w.core.glass.lines.size(), before.size());
+  EXPECT_TRUE(std::equal(before.begin(), before.end() - 24, w.core.glass.lines.begin()));
+  EXPECT_FALSE(std::equal(before.end() - 24, before.end(), w.core.glass.lines.end() - 24));
+  EXPECT_NE(w.GlassLine(before.size() - 24 + 2).find("BRAVO"), std::string::npos);
+  EXPECT_EQ(rows(), history);
+  EXPECT_EQ(w.host.focus, ScriptedHost::Focus::NameEdit);
+  // The new view is what a fresh report in that view draws.
+  const auto redrawn = w.core.glass.lines;
+  w.Show("BRAVO");
+  EXPECT_TRUE(std::equal(redrawn.end() - 24, redrawn.end(), w.core.glass.lines.end() - 24));
+
+  w.Press(kKeyDown);
+  const auto chart = w.core.glass.lines;
+  w.core.AlternateViewClick();
+  EXPECT_EQ(w.core.glass.lines, chart);
 }
 
 // ---- FormShow and FormClose ---------------------------------------------------------------

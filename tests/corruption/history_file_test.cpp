@@ -91,10 +91,21 @@ TEST(HistoryFile, HostileFilesLoadAsTheFirst31CharactersOfTheFirst30Lines) {
       EXPECT_EQ(w.core.history.Row(i), expected) << f.what << ", row " << i;
     }
 
-    // Stepping through the rows looks every one of them up: the picker is offered and
-    // cancelled for what is not a horse.
-    for (int k = 0; k < 3; ++k) w.host.PressKey(kKeyRight);
-    EXPECT_EQ(w.core.nav.HistoryPos, 3) << f.what;
+    // Stepping passes over the empty slots and looks every other row up: the picker is offered
+    // and cancelled for what is not a horse.
+    // With no filled row at all nothing happens.
+    int expected = 0;
+    for (int k = 0; k < 3; ++k) {
+      w.host.PressKey(kKeyRight);
+      for (int step = 1; step <= HorseHistory::kRows; ++step) {
+        const int row = (expected + step) % HorseHistory::kRows;
+        if (!HorseHistory::IsEmptySlot(w.core.history.Row(row))) {
+          expected = row;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(w.core.nav.HistoryPos, expected) << f.what;
 
     // The close writes the rows back as 30 CR LF lines that load as the same rows.
     EXPECT_TRUE(w.core.FormClose()) << f.what;

@@ -93,7 +93,7 @@ void ViewerTest::Start() {
   ViewerSettings settings = folders_->Settings(opener_);
   if (adjustSettings_) adjustSettings_(settings);
   form_ = std::make_unique<MainForm>(db_, globals_, settings);
-  form_->core().WideLayout = wideLayout_;
+  if (wideLayout_) form_->core().WideLayout = *wideLayout_;
   form_->CreateSideWindows();
   QObject::connect(form_.get(), &MainForm::closed, [this] { formClosed_ = true; });
   ASSERT_TRUE(window_test::ShowActive(*form_));

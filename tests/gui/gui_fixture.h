@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/gui_support/recording_opener.h"
@@ -72,7 +73,8 @@ class ViewerTest : public ::testing::Test {
   // What a test may change before Start.
   fixture::FixtureDatabase fixture_;
   std::function<void(ViewerSettings&)> adjustSettings_;
-  bool wideLayout_ = true;
+  // Set: the layout the window starts in, as if chosen in Resources/viewer.ini.
+  std::optional<bool> wideLayout_;
 
   // Types `name` and Enter into the window, as the user does; returns once the report is on
   // GLASS and the name field has the focus again.

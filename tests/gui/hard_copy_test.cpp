@@ -1,12 +1,17 @@
 // F2 and the PRINT label: the text screen printed, as a PDF file when no printer is installed.
+#include <sys/resource.h>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QtTest/QTest>
+#include <csignal>
 #include <filesystem>
 
+#include "platform/qt/printer_setup_dialog.h"
 #include "platform/qt/qt_hard_copy_printer.h"
 #include "tests/gui/gui_fixture.h"
 #include "viewer/qt/clickable_label.h"
@@ -90,18 +95,91 @@ TEST_F(HardCopyTest, AFolderThatCannotBeMadeIsReported) {
   EXPECT_FALSE(form_->printNotice()->isVisible());
 }
 
-TEST_F(HardCopyTest, F1OpensThePrinterSetupAndTheFieldKeepsTheKeyboardAfter) {
+// pdfinfo's "Page size:" line.
+QString PdfPageSize(const QString& file) {
+  QProcess pdfinfo;
+  pdfinfo.start("pdfinfo", {file});
+  if (!pdfinfo.waitForFinished(30000)) return {};
+  for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+    if (line.startsWith("Page size:")) return line.mid(10).simplified();
+  }
+  return {};
+}
+
+TEST_F(HardCopyTest, F1SetsUpThePaperWithoutPrintingAndF2UsesIt) {
   Start();
+  ShowHorse("ALPHA");
   bool shown = false;
-  ModalWatch watch([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; },
-                   [&](QWidget* w) {
-                     shown = true;
-                     qobject_cast<QDialog*>(w)->reject();
-                   });
+  auto watch = WhenModal<PrinterSetupDialog>([&](PrinterSetupDialog* dialog) {
+    shown = true;
+    EXPECT_EQ(dialog->windowTitle(), "Printer Setup");
+    dialog->paperBox()->setCurrentIndex(dialog->paperBox()->findText("A4"));
+    dialog->SetLandscape(true);
+    dialog->accept();
+  });
   Press(form_.get(), Qt::Key_F1);
-  EXPECT_TRUE(watch.ran());
+  ASSERT_TRUE(WaitUntil([&] { return watch.ran(); }));
   EXPECT_TRUE(shown);
   EXPECT_TRUE(WaitForNameField());
+  // Nothing printed, no file written, nothing asked.
+  EXPECT_FALSE(std::filesystem::exists(folders_->Prints()));
+  EXPECT_TRUE(messages_.isEmpty());
+
+  Press(form_.get(), Qt::Key_F2);
+  const QString file = QString::fromStdString(folders_->Prints() + "/ALPHA.pdf");
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_TRUE(PdfPageSize(file).startsWith("842 x 595")) << PdfPageSize(file).toStdString();
+
+  // Cancelled, the set-up changes nothing.
+  auto cancel = WhenModal<PrinterSetupDialog>([&](PrinterSetupDialog* dialog) {
+    dialog->SetLandscape(false);
+    Press(dialog, Qt::Key_Escape);
+  });
+  Press(form_.get(), Qt::Key_F1);
+  ASSERT_TRUE(WaitUntil([&] { return cancel.ran(); }));
+  EXPECT_TRUE(WaitForNameField());
+  EXPECT_EQ(form_->printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// A disk that fills up while the PDF is written: the writes fail past a file size limit.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(HardCopyTest, AFullDiskIsReportedAndLeavesNoPartialFile) {
+  Start();
+  ShowHorse("ALPHA");
+  const QString file = QString::fromStdString(folders_->Prints() + "/ALPHA.pdf");
+  {
+    const FileSizeLimit full(2000);
+    Press(form_.get(), Qt::Key_F2);
+  }
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_.at(0).contains(file)) << messages_.at(0).toStdString();
+  EXPECT_TRUE(messages_.at(0).contains("nothing was printed")) << messages_.at(0).toStdString();
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_FALSE(form_->printNotice()->isVisible());
+  EXPECT_TRUE(WaitForNameField());
+
+  // With room again the same key prints.
+  Press(form_.get(), Qt::Key_F2);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_TRUE(form_->printNotice()->text().contains(file));
 }
 
 TEST(PrintFileName, KeepsNameCharactersAndReplacesTheRest) {

@@ -1,6 +1,7 @@
 // The main window: its controls, layouts, labels, the help window, the desktop shortcut and
 // errors inside a command.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,12 +78,14 @@ TEST_F(MainWindow, ControlsHaveTheirPlacesCaptionsAndColours) {
     EXPECT_FALSE(button->isEnabled());
   }
 
-  // The field: black, flat, aqua, 32-pixel fixed-pitch text, the 6 x 42 caret.
+  // The field: black, flat, aqua, fixed-pitch text of at most 32 pixels in which 24 characters
+  // fit, the 6 x 42 caret.
   NameEdit* field = form_->nameEdit();
   EXPECT_FALSE(field->hasFrame());
   EXPECT_EQ(field->palette().color(QPalette::Base), QColor(0, 0, 0));
   EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0, 255, 255));
-  EXPECT_EQ(field->font().pixelSize(), 32);
+  EXPECT_LE(field->font().pixelSize(), 32);
+  EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(QString(24, 'W')) + 4 + 6, 440);
   EXPECT_EQ(field->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_TRUE(field->caretShown());
   const QImage shot = field->grab().toImage();
@@ -144,6 +147,49 @@ TEST_F(MainWindow, CompactLayoutMovesTheLabelsAndGoesToTheTopEdge) {
   EXPECT_EQ(form_->pos().y(), 0);
 }
 
+struct IniCase {
+  const char* name;
+  const char* ini;
+  QSize size;
+  int messages;
+  friend void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ViewerIni : public ViewerTest, public ::testing::WithParamInterface<IniCase> {};
+
+TEST_P(ViewerIni, ChoosesTheLayoutBeforeTheFirstShowing) {
+  const IniCase& c = GetParam();
+  adjustSettings_ = [&](ViewerSettings& settings) {
+    std::filesystem::create_directories(settings.ResourcesFolder());
+    std::ofstream(settings.ResourcesFolder() + "/viewer.ini") << c.ini;
+  };
+  Start();
+  EXPECT_EQ(form_->size(), c.size);
+  EXPECT_EQ(form_->core().WideLayout, c.size.width() == 970);
+  EXPECT_EQ(messages_.size(), c.messages);
+  if (c.size.width() == 804) {
+    EXPECT_EQ(form_->pos().y(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ViewerIni,
+    ::testing::Values(
+        IniCase{"compact", "; the layout\n[Viewer]\n  layout = Compact \r\n", {804, 602}, 0},
+        IniCase{"wide", "Layout=wide\n", {970, 557}, 0},
+        IniCase{"unknown", "Layout=tall\n", {970, 557}, 1}, IniCase{"empty", "", {970, 557}, 0}),
+    [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, AViewerIniThatIsNoFileIsReportedAndTheWideLayoutKept) {
+  adjustSettings_ = [&](ViewerSettings& settings) {
+    std::filesystem::create_directories(settings.ResourcesFolder() + "/viewer.ini");
+  };
+  Start();
+  EXPECT_EQ(form_->size(), QSize(970, 557));
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_.at(0).contains("viewer.ini")) << messages_.at(0).toStdString();
+}
+
 TEST_F(MainWindow, AlternateViewStepsBackToZeroAfterFourClicks) {
   Start();
   ClickableLabel* label = form_->label("AlternateView");
@@ -177,8 +223,11 @@ TEST_F(MainWindow, OrientMovesTheWindowUpAndFlipsTheLayoutFlag) {
   EXPECT_EQ(form_->glass()->geometry(), glass);
 }
 
-TEST_F(MainWindow, PressOnGlassRunsTheLookupAndHoldsTheHelpWindowUntilRelease) {
+TEST_F(MainWindow, PressOnGlassHoldsTheHelpWindowUntilReleaseAndRunsNoLookup) {
   Start();
+  ShowHorse("ALPHA");
+  const QStringList before = GlassLines();
+  Type(form_.get(), "BR");
   GlassView* glass = form_->glass();
   QTest::mousePress(glass, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
   HelpForm* help = form_->helpForm();
@@ -186,13 +235,17 @@ TEST_F(MainWindow, PressOnGlassRunsTheLookupAndHoldsTheHelpWindowUntilRelease) {
   EXPECT_EQ(help->windowTitle(), "HELP");
   EXPECT_EQ(help->size(), QSize(384, 262));
   EXPECT_NEAR(help->frameGeometry().center().x(), form_->frameGeometry().center().x(), 3);
-  // The field lost the focus (its empty text looked up: 24 blank lines) and took it back.
-  EXPECT_EQ(GlassLines().size(), 48);
-  EXPECT_EQ(GlassText(24).trimmed(), "");
+  // The field keeps the keyboard and its text; the screen keeps the horse.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(GlassLines(), before);
   EXPECT_EQ(QApplication::focusWidget(), form_->nameEdit());
   QTest::mouseRelease(glass, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
   EXPECT_FALSE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), "OKAY");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(GlassLines(), before);
+  EXPECT_EQ(form_->nameEdit()->text(), "BR");
+  EXPECT_EQ(QApplication::focusWidget(), form_->nameEdit());
 }
 
 TEST_F(MainWindow, TabAndHomeShowTheirMessagesAndTheFieldKeepsTheFocus) {

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "viewer/qt/horse_picker_window.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
+#include "viewer/qt/person_picker_dialog.h"
 #include "viewer/qt/row_list.h"
 #include "viewer/windows/horse_history.h"
 #include "viewer/windows/window_keys.h"
@@ -135,6 +137,50 @@ TEST_F(HorsePickerWindowTest, EnterPostedAsThePickerClosesReachesTheNameField) {
     EXPECT_TRUE(WaitUntil([&] { return historyOffered; }));
     ASSERT_TRUE(WaitForNameField());
   }
+}
+
+TEST_F(HorsePickerWindowTest, TheWheelScrollsThePickersAndTheTrainerPickerShowsWhatWasTyped) {
+  for (const char* name : {"TRAINER TWO", "TRAINER THREE", "TRAINER FOUR", "TRAINER FIVE"}) {
+    fixture_.AddTrainer(name);
+  }
+  Start();
+  ShowHorse("ALPHA");
+  int pickerBefore = -1, pickerAfter = -1, personBefore = -1, personAfter = -1;
+  QString captionBefore, captionTyped;
+  // The wheel turned over a list's rows.
+  auto turn = [](QWidget* rows, int notches) {
+    QWheelEvent wheel(QPointF(50, 50), rows->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(rows, &wheel);
+  };
+  auto horses = WhenModal<HorsePickerWindow>([&](HorsePickerWindow* window) {
+    pickerBefore = window->list()->currentRow();
+    turn(window->list()->viewport(), -1);  // a notch towards the user: down the list
+    pickerAfter = window->list()->currentRow();
+    window->close();
+  });
+  Type(form_.get(), "ALPHZ");
+  Press(form_.get(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return horses.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+  EXPECT_EQ(pickerAfter, pickerBefore + 3);
+
+  auto people = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    captionBefore = window->windowTitle();
+    personBefore = window->list()->currentRow();
+    turn(window->list()->viewport(), 1);
+    personAfter = window->list()->currentRow();
+    Type(window, "TRA");
+    captionTyped = window->windowTitle();
+    window->close();
+  });
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(WaitUntil([&] { return people.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+  EXPECT_EQ(captionBefore, "NoSuchTRAINER");
+  EXPECT_EQ(captionTyped, "Trainer: TRA");
+  EXPECT_NE(personAfter, personBefore);
 }
 
 TEST_F(HistoryWindowTest, EnterOnAnEmptyFieldOffersTheHistoryAndShowsTheChosenHorse) {

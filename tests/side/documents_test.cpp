@@ -74,13 +74,8 @@ TEST_F(DocumentsTest, BooksChosenByKeysAndMouseOrLeftWithoutOpening) {
       {"a press of the right button on the third line",
        [](BookDirectoryDialog* w) { PressRow(w->list(), 2, Qt::RightButton); },
        {Resources() + "/c.PDF"}},
-      {"Esc does nothing, then the close box",
-       [](BookDirectoryDialog* w) {
-         Press(w, Qt::Key_Escape);
-         EXPECT_TRUE(w->isVisible());
-         w->close();
-       },
-       {}},
+      {"Esc", [](BookDirectoryDialog* w) { Press(w, Qt::Key_Escape); }, {}},
+      {"the close box", [](BookDirectoryDialog* w) { w->close(); }, {}},
       {"the list loses the focus",
        [](BookDirectoryDialog* w) {
          Press(w, Qt::Key_End);

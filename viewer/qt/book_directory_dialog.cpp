@@ -1,5 +1,8 @@
 #include "viewer/qt/book_directory_dialog.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+
 #include "platform/qt/font_mapping.h"
 #include "viewer/qt/row_list.h"
 #include "viewer/windows/book_directory.h"
@@ -31,10 +34,22 @@ BookDirectoryDialog::BookDirectoryDialog(BookDirectory& books, QWidget* mainWind
 }
 
 void BookDirectoryDialog::Refresh() {
-  QStringList names;
+  // A name wider than the list ends in "..."; the whole name is its tool tip.
+  const QFontMetrics metrics(list()->font());
+  const int scrollBar = static_cast<int>(books_.Names().size()) > BookDirectory::kVisibleRows
+                            ? list()->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                            : 0;
+  const int room = kWidth - 2 * kFrameAndMargin - scrollBar;
+  QStringList names, shown;
   // File names are the desktop's own, in its encoding.
-  for (const std::string& name : books_.Names()) names << QString::fromLocal8Bit(name);
-  list()->ShowRows(names, books_.Selected());
+  for (const std::string& name : books_.Names()) {
+    names << QString::fromLocal8Bit(name);
+    shown << metrics.elidedText(names.back(), Qt::ElideRight, room);
+  }
+  list()->ShowRows(shown, books_.Selected());
+  for (int i = 0; i < names.size() && i < list()->count(); ++i) {
+    list()->item(i)->setToolTip(shown.at(i) == names.at(i) ? QString() : names.at(i));
+  }
 }
 
 void BookDirectoryDialog::showEvent(QShowEvent* event) {

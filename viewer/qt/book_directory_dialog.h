@@ -8,8 +8,7 @@ class BookDirectory;
 
 // TPDFbooks: the condition books, the "*.pdf" files of the resources folder in the list
 // BookList. Thin over the core's BookDirectory, which lists the folder before the window opens.
-// Enter or a mouse press chooses; the list losing the focus or the close box cancels; Esc does
-// nothing.
+// Enter or a mouse press chooses; Esc, the list losing the focus or the close box cancels.
 class BookDirectoryDialog : public RowListWindow {
   Q_OBJECT
 
@@ -17,6 +16,8 @@ class BookDirectoryDialog : public RowListWindow {
   static constexpr int kWidth = 600;
   static constexpr int kHeight = 596;  // 16 rows of 37 pixels inside a 2-pixel frame
   static constexpr int kRowHeight = 37;
+  // The list's frame and the row text's margin, on either side.
+  static constexpr int kFrameAndMargin = 6;
 
   BookDirectoryDialog(BookDirectory& books, QWidget* mainWindow);
 

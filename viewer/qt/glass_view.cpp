@@ -41,6 +41,15 @@ QStringList GlassView::VisibleLines() const {
   return lines_.mid(firstVisible_, VisibleRowCount());
 }
 
+QString GlassView::VisibleText() const {
+  QStringList rows;
+  for (QString line : VisibleLines()) {
+    while (!line.isEmpty() && line.back() == ' ') line.chop(1);
+    rows << line;
+  }
+  return rows.join('\n');
+}
+
 int GlassView::VisibleRowCount() const {
   return std::max(1, height() / pixelHeight_);
 }

@@ -27,6 +27,8 @@ class GlassView : public QWidget {
   const QStringList& lines() const { return lines_; }
   // The lines now in view, top first.
   QStringList VisibleLines() const;
+  // The lines in view as plain text: one line each, trailing blanks removed, "\n" between.
+  QString VisibleText() const;
   int FirstVisibleLine() const { return firstVisible_; }
   int VisibleRowCount() const;
 

@@ -3,11 +3,13 @@
 #include <QLabel>
 
 #include "platform/qt/font_mapping.h"
+#include "platform/qt/window_placement.h"
 
 namespace hoofline {
 
 HelpForm::HelpForm(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowDoesNotAcceptFocus) {
   setObjectName("HelpForm");
   setWindowTitle("HELP");
   setFixedSize(384, 262);
@@ -28,6 +30,9 @@ void HelpForm::ShowOver(QWidget* mainWindow) {
   const QRect main = mainWindow->geometry();
   move(main.center() - QPoint(width() / 2, height() / 2));
   show();
+  KeepOnScreen(*this);
+  // Some window systems activate every window shown: the keyboard stays with the main window.
+  if (mainWindow->isActiveWindow()) mainWindow->activateWindow();
 }
 
 void HelpForm::Dismiss() {

@@ -1,5 +1,7 @@
 #include "viewer/qt/horse_picker_window.h"
 
+#include <cstdlib>
+
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/system_colours.h"
 #include "viewer/qt/cp437_text.h"
@@ -24,6 +26,11 @@ HorsePickerWindow::HorsePickerWindow(HorsePicker& picker, QWidget* mainWindow)
   list()->onKeyPress = [this](int character) { return picker_.KeyPress(character); };
   list()->onMouseDown = [this](int row) {
     return picker_.MouseDown(row < 0 ? picker_.Selected() : row);
+  };
+  // A notch of the wheel scrolls as three presses of Up or Down do.
+  list()->onWheel = [this](int notches) {
+    for (int i = 0; i < 3 * std::abs(notches); ++i)
+      picker_.KeyDown(notches > 0 ? kKeyUp : kKeyDown);
   };
 }
 

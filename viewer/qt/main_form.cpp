@@ -1,6 +1,7 @@
 #include "viewer/qt/main_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,11 +14,13 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_hard_copy_printer.h"
+#include "platform/qt/window_placement.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/help_form.h"
 #include "viewer/qt/name_edit.h"
 #include "viewer/qt/palette_colours.h"
+#include "viewer/shell/viewer_ini.h"
 
 namespace hoofline {
 namespace {
@@ -74,6 +77,10 @@ MainForm::MainForm(Database& db, StartupGlobals& globals, ViewerSettings setting
   CreateControls();
   WireControls();
   setFixedSize(kWideLayout.client);
+  // The layout is the user's choice from viewer.ini, read before the window first shows.
+  const ViewerIni ini = ReadViewerIni(settings_.ResourcesFolder() + "/viewer.ini");
+  if (ini.wideLayout) core_.WideLayout = *ini.wideLayout;
+  iniProblem_ = QString::fromLocal8Bit(ini.problem);
   FormCreate();
 }
 
@@ -87,6 +94,9 @@ void MainForm::CreateControls() {
   hardCopyLabel_ = MakeLabel("HardCopyLabel", "PRINT", {675, 10, 90, 30}, 24, false, true, this);
   glass_ = new GlassView(this);
   glass_->setGeometry(0, 51, 972, 411);
+  // A press on GLASS shows the help window; the name field keeps the keyboard (and no lookup
+  // runs). The Enter path still hands GLASS the focus in code.
+  glass_->setFocusPolicy(Qt::NoFocus);
   webLinkLabel_ = MakeLabel("WebLinkLabel", "Web Links", {35, 477, 180, 60}, 19, true, true, this);
   f9label_ = MakeLabel("f9label", "F9 ", {35, 522, 30, 15}, 13, false, true, this);
   chartLabel_ = MakeLabel("ChartLabel", "PDF Resources", {275, 477, 180, 60}, 19, true, true, this);
@@ -132,6 +142,10 @@ void MainForm::WireControls() {
     return passed;
   };
   nameEdit_->onEnter = [this] { Guarded([&] { core_.NameEditEnter(); }); };
+  nameEdit_->onCopyScreen = [this] {
+    if (QClipboard* clipboard = QApplication::clipboard())
+      clipboard->setText(glass_->VisibleText());
+  };
   nameEdit_->onExit = [this] {
     if (!closing_) Guarded([&] { core_.NameEditExit(); });
   };
@@ -215,6 +229,7 @@ void MainForm::ApplyLayout(bool wide) {
   }
   QCoreApplication::processEvents();
   move(x(), wide ? y() / 2 : 0);
+  KeepOnScreen(*this);
   QCoreApplication::processEvents();
 }
 
@@ -228,6 +243,7 @@ void MainForm::showEvent(QShowEvent* event) {
 void MainForm::FormShow() {
   ApplyLayout(core_.WideLayout);
   Guarded([&] { core_.FormShow(settings_.ResourcesFolder()); });
+  if (!iniProblem_.isEmpty()) ShowMessageText(iniProblem_);
   nameEdit_->setFocus(Qt::OtherFocusReason);
   nameEdit_->RenewCaret();
 }
@@ -249,6 +265,7 @@ void MainForm::ORIENTClick() {
   Guarded([&] { core_.ORIENTClick(); });
   // The window stays centred sideways; it goes to the top edge, or half way up from where it is.
   move(x(), core_.WideLayout ? y() / 2 : 0);
+  KeepOnScreen(*this);
 }
 
 void MainForm::AlternateViewClick() {
@@ -257,7 +274,6 @@ void MainForm::AlternateViewClick() {
 }
 
 void MainForm::GLASSMouseDown() {
-  // The click has already taken the focus from the name field (whose exit ran the lookup).
   if (helpForm_ != nullptr) helpForm_->ShowOver(this);
 }
 

@@ -134,6 +134,7 @@ class MainForm : public QWidget, public ViewerHost {
 
   QPrinter printer_{QPrinter::HighResolution};
   std::unique_ptr<QtHardCopyPrinter> hardCopyPrinter_;
+  QString iniProblem_;  // why viewer.ini was not used, told when the window shows
   bool shown_ = false;
   bool closing_ = false;
 };

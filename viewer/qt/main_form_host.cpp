@@ -1,6 +1,5 @@
 // The main window as the viewer core's face: what the core asks of its window.
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTimer>
 
@@ -8,6 +7,7 @@
 #include "platform/qt/key_posting.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/modal_run.h"
+#include "platform/qt/printer_setup_dialog.h"
 #include "platform/qt/qt_hard_copy_printer.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/cp437_text.h"
@@ -39,7 +39,7 @@ std::string MainForm::NameText() const {
 }
 
 void MainForm::SetNameText(const std::string& text) {
-  nameEdit_->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  nameEdit_->SetTextAsCode(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void MainForm::FocusGlass() {
@@ -94,13 +94,17 @@ bool MainForm::PrinterInstalled() const {
   return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
-// The set-up dialog chooses the printer and its paper. Without a printer it offers only the
-// PDF file, whose paper the hard copy then uses (its file name is the hard copy's own).
+// The set-up chooses the printer, its paper and orientation for the hard copies to come, and
+// prints nothing. Without a printer the hard copy is a PDF file (its name is the hard copy's
+// own), on the paper chosen here.
 void MainForm::ShowPrinterSetup() {
-  if (PrinterInstalled()) printer_.setOutputFormat(QPrinter::NativeFormat);
-  QPrintDialog dialog(&printer_, this);
-  dialog.setWindowTitle("Printer Setup");
-  RunModal(dialog, nullptr, this);
+  QStringList printers;
+  if (PrinterInstalled()) {
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+      printers << info.printerName();
+  }
+  PrinterSetupDialog dialog(printer_, printers, this);
+  if (RunModal(dialog, nullptr, this) == QDialog::Accepted) dialog.Apply();
 }
 
 HardCopyPrinter* MainForm::Printer() {

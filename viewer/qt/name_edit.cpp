@@ -1,11 +1,11 @@
 #include "viewer/qt/name_edit.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/virtual_keys.h"
@@ -27,18 +27,64 @@ bool IsWindowSwitch(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
+bool IsNameCharacter(QChar c) {
+  return (c >= 'A' && c <= 'Z') || c == '@' || c == '-' || c == '.' || c == ' ' || c == '\'';
+}
+
+// The largest pixel size up to `largest` at which `characters` characters of `family`, with the
+// field's text margins and its caret after the last one, fit in `width` pixels.
+QFont NameFont(const char* family, int largest, int characters, int width) {
+  // The line edit keeps 2 pixels on either side of its text.
+  constexpr int kTextMargins = 2 * 2;
+  QFont font = MappedPixelFont(family, largest);
+  for (int pixels = largest; pixels > 8; --pixels) {
+    font = MappedPixelFont(family, pixels);
+    const QFontMetricsF metrics(font);
+    const double needed = metrics.horizontalAdvance(QString(characters, QChar('W'))) +
+                          kTextMargins + NameEdit::kCaretWidth;
+    if (needed <= width) break;
+  }
+  return font;
+}
+
 }  // namespace
+
+// Whatever reaches the field other than by a key the handler has already filtered (a paste, a
+// drop): turned to upper case, characters outside the name alphabet dropped, cut at 24. A text
+// put in by the viewer itself passes as it is.
+class NameEdit::NameValidator : public QValidator {
+ public:
+  NameValidator(const bool& codeIsSetting, QObject* parent)
+      : QValidator(parent), codeIsSetting_(codeIsSetting) {}
+
+  State validate(QString& input, int& position) const override {
+    if (codeIsSetting_) return Acceptable;
+    QString kept;
+    int keptBeforeCursor = 0;
+    for (int i = 0; i < input.size(); ++i) {
+      const QChar c = input.at(i).toUpper();
+      if (!IsNameCharacter(c) || kept.size() >= kMaxLength) continue;
+      kept += c;
+      if (i < position) ++keptBeforeCursor;
+    }
+    input = kept;
+    position = keptBeforeCursor;
+    return Acceptable;
+  }
+
+ private:
+  const bool& codeIsSetting_;
+};
 
 NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
   setObjectName("NameEdit");
   setFrame(false);
-  setFont(MappedPixelFont("Consolas", 32));
+  // "Consolas" 32 px, made smaller when its stand-in is wider, so that 24 characters fit.
+  setFont(NameFont("Consolas", 32, kMaxLength, kFieldWidth));
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
-  // Typing and pasting obey one rule: upper case letters and "@-. '", at most 24 of them. (A
-  // name put into the field by the viewer itself is not cut.)
-  setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[@A-Z\\-. ']{0,24}")), this));
+  // Typing and pasting obey one rule: upper case letters and "@-. '", at most 24 of them.
+  setValidator(new NameValidator(codeIsSetting_, this));
   QPalette colours = palette();
   colours.setColor(QPalette::Base, Qt::black);
   colours.setColor(QPalette::Text, QColor(0, 255, 255));
@@ -48,6 +94,12 @@ NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
   auto* style = new NoTextCursorStyle;
   style->setParent(this);
   setStyle(style);
+}
+
+void NameEdit::SetTextAsCode(const QString& text) {
+  codeIsSetting_ = true;
+  setText(text);
+  codeIsSetting_ = false;
 }
 
 void NameEdit::RenewCaret() {
@@ -66,6 +118,11 @@ bool NameEdit::event(QEvent* event) {
 
 void NameEdit::keyPressEvent(QKeyEvent* event) {
   RenewCaret();
+  // Ctrl+C with nothing selected in the field copies the text screen.
+  if (event->matches(QKeySequence::Copy) && !hasSelectedText() && onCopyScreen) {
+    onCopyScreen();
+    return;
+  }
   const int virtualKey = VirtualKeyFromQtKey(event->key());
   // A key the handler consumed brings no character and no editing of the field's own.
   if (onKeyDown && virtualKey != 0 && onKeyDown(virtualKey)) return;

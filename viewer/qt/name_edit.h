@@ -16,6 +16,7 @@ class NameEdit : public QLineEdit {
 
  public:
   static constexpr int kMaxLength = 24;
+  static constexpr int kFieldWidth = 440;
   static constexpr int kCaretWidth = 6;
   static constexpr int kCaretHeight = 42;
 
@@ -26,6 +27,11 @@ class NameEdit : public QLineEdit {
   std::function<int(int character)> onKeyPress;
   std::function<void()> onEnter;
   std::function<void()> onExit;
+  // Ctrl+C while nothing in the field is selected.
+  std::function<void()> onCopyScreen;
+
+  // The viewer's own text into the field, as it stands (not filtered, not cut).
+  void SetTextAsCode(const QString& text);
 
   // The caret is created anew and shown (after every key and every report).
   void RenewCaret();
@@ -40,7 +46,10 @@ class NameEdit : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  class NameValidator;
+
   bool caretShown_ = false;
+  bool codeIsSetting_ = false;
 };
 
 }  // namespace hoofline

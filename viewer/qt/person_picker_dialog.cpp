@@ -1,6 +1,7 @@
 #include "viewer/qt/person_picker_dialog.h"
 
 #include <QScreen>
+#include <cstdlib>
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/system_colours.h"
@@ -50,10 +51,20 @@ PersonPickerDialog::PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow
   list()->onKeyPress = [this](int character) { return picker_.KeyPress(character); };
   // A press below the rows keeps the selection; the picker chooses all the same.
   list()->onMouseDown = [this](int row) { return picker_.MouseDown(row); };
+  // A notch of the wheel scrolls as three presses of Up or Down do.
+  list()->onWheel = [this](int notches) {
+    for (int i = 0; i < 3 * std::abs(notches); ++i)
+      picker_.KeyDown(notches > 0 ? kKeyUp : kKeyDown);
+  };
 }
 
 void PersonPickerDialog::Refresh() {
   list()->ShowRows(FromCp437Rows(picker_.Rows()), picker_.SelectedRow());
+  // What has been typed so far, in the caption: the list re-centres on it.
+  const bool trainer = IsTrainer(picker_);
+  const std::string& typed = picker_.PickTyped();
+  setWindowTitle(typed.empty() ? objectName()
+                               : QString(trainer ? "Trainer: " : "Jockey: ") + FromCp437(typed));
 }
 
 void PersonPickerDialog::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "platform/qt/system_colours.h"
 #include "platform/qt/virtual_keys.h"
@@ -114,6 +115,20 @@ void RowList::mouseReleaseEvent(QMouseEvent* event) {
 }
 void RowList::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
+}
+
+void RowList::wheelEvent(QWheelEvent* event) {
+  if (!onWheel) {
+    QListWidget::wheelEvent(event);
+    return;
+  }
+  event->accept();
+  wheelTurn_ += event->angleDelta().y();
+  const int notches = wheelTurn_ / 120;  // fine-grained wheels add up to whole notches
+  if (notches == 0) return;
+  wheelTurn_ -= notches * 120;
+  onWheel(notches);
+  if (onChanged) onChanged();
 }
 
 void RowList::focusOutEvent(QFocusEvent* event) {

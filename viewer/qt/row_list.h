@@ -36,6 +36,9 @@ class RowList : public QListWidget {
   std::function<int(int row)> onMouseDown;
   // The list lost the focus to another control of its window.
   std::function<void()> onExit;
+  // The mouse wheel turned by `notches` (negative: towards the user, down the list). Unset: the
+  // list scrolls as a list box does.
+  std::function<void(int notches)> onWheel;
   // After any of the above: the window shows its logic's rows again.
   std::function<void()> onChanged;
 
@@ -50,12 +53,14 @@ class RowList : public QListWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Finish(int modalResult);
 
   int rowHeight_ = 16;
+  int wheelTurn_ = 0;
 };
 
 }  // namespace hoofline

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/qt/window_placement.h"
+
 namespace hoofline {
 
 Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint) {
@@ -17,6 +19,7 @@ void Splash::ShowNow(const QString& caption) {
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
   show();
+  KeepOnScreen(*this);
   repaint();
   // Once through the window system's queue, so that the window is really up on the screen
   // while the other windows are made.

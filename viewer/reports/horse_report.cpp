@@ -81,6 +81,7 @@ void HorseReportWriter::Run(const std::string& name) {
   ctx_.globals.CurrentTrainer = horse.Trainer() & 0x7FFF;
   ctx_.globals.CurrentJockey = horse.Jockey() & 0x3FFF;
   if (!nav.BrowsingHistory && ctx_.recordHistoryName) ctx_.recordHistoryName(shown);
+  if (ctx_.horseFound) ctx_.horseFound(shown);
   report.ReportTitle = key;
 
   // No start is listed until its record is found: a report abandoned on a store error from

@@ -40,6 +40,8 @@ struct HorseReportContext {
   std::uint8_t figureView = 0;
   PickerCall openHorsePicker;
   HistoryCall recordHistoryName;
+  // Told the name shown whenever the horse is found, browsing or not.
+  HistoryCall horseFound;
 };
 
 // The past-performance screen of the horse `name` (or of ChosenHorseName when NameFromCombos

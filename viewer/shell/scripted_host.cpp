@@ -55,7 +55,7 @@ void ScriptedHost::TypeText(const std::string& text) {
 }
 
 void ScriptedHost::ClickGlass() {
-  FocusGlass();
+  // A press on GLASS shows the help window only; the name field keeps the focus.
   Pump();
 }
 

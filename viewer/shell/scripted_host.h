@@ -29,7 +29,7 @@ class ScriptedHost : public ViewerHost {
   // delivered before it returns.
   void PressKey(int virtualKey);           // to the focused control
   void TypeText(const std::string& text);  // each character's key down and key press
-  void ClickGlass();                       // GLASS takes the focus from the name field
+  void ClickGlass();                       // the name field keeps the focus
   // Delivers posted keys one by one until none is left. Raises std::runtime_error when keys
   // keep coming (more than maxDeliveries in one pump), which means the handlers loop.
   void Pump();

@@ -74,11 +74,13 @@ bool ViewerCore::FormClose() {
 
 void ViewerCore::AppendScreen() {
   glass.AppendScreen(screen);
+  horseOnGlass_ = horseFoundByReport_;
   host.GlassChanged(false);
 }
 
 void ViewerCore::ReplaceScreen() {
   glass.ReplaceScreen(screen);
+  horseOnGlass_ = false;
   host.GlassChanged(true);
 }
 
@@ -92,6 +94,11 @@ void ViewerCore::HorseReport(const std::string& name) {
     return result;
   };
   ctx.recordHistoryName = [this](const std::string& shown) { history.RecordHistoryName(shown); };
+  ctx.horseFound = [this](const std::string& shown) {
+    listedHorse_ = shown;
+    horseFoundByReport_ = true;
+  };
+  horseFoundByReport_ = false;
   hoofline::HorseReport(ctx, name);
 }
 
@@ -131,6 +138,27 @@ void ViewerCore::HardCopy() {
 
 void ViewerCore::AlternateViewClick() {
   FigureView = static_cast<std::uint8_t>((FigureView + 1) % 4);
+  RedrawShownHorse();
+}
+
+void ViewerCore::RedrawShownHorse() {
+  if (!horseOnGlass_ || !nav.HorseShown || listedHorse_.empty() || glass.lines.size() < 24) {
+    return;
+  }
+  // The same horse again: neither the history nor the browsing state moves, and a name from a
+  // combination line still waiting for its Enter stays waiting.
+  const NavigationState navigation = nav;
+  const bool fromCombos = report.NameFromCombos;
+  report.NameFromCombos = false;
+  HorseReportContext ctx{db, globals, screen, report, nav, FigureView, {}, {}};
+  hoofline::HorseReport(ctx, listedHorse_);
+  nav = navigation;
+  report.NameFromCombos = fromCombos;
+  // Its old screen goes, the new one takes its place at the foot of GLASS.
+  glass.lines.resize(glass.lines.size() - 24);
+  host.GlassChanged(false);
+  horseFoundByReport_ = true;
+  AppendScreen();
 }
 
 void ViewerCore::ORIENTClick() {

@@ -68,8 +68,10 @@ class ViewerCore {
   void ShowCardRace(RaceKey key, std::int32_t record);
   void HardCopyLabelClick();  // the label teal while HardCopy runs
   void HardCopy();            // prints on host.Printer(); nothing without a printer
-  void AlternateViewClick();  // FigureView steps 0..3; the label shows FigureView's digit
-  void ORIENTClick();         // flips WideLayout; the view moves the window
+  // FigureView steps 0..3 (the label shows its digit); a horse on screen is drawn again at once
+  // in the new view, in place of its old screen, while a chart on screen stays.
+  void AlternateViewClick();
+  void ORIENTClick();  // flips WideLayout; the view moves the window
 
   // Run first by every command that reads the database: when its files changed on disk (or a
   // read of them faulted), waits until they settle, loads them again, tells the host in a
@@ -112,8 +114,24 @@ class ViewerCore {
   DatabaseWatch databaseWatch;
 
  private:
-  void StepHistory(int direction);  // Left/Right on a horse screen
-  void BackToHorse();               // the history's first name, Enter pulse
+  // How the next lookup came about: a Left/Right step (or Up back to the horse) keeps the
+  // browsing state; any other lookup (typed, picked, from a combination line or the history
+  // window) ends the browsing, so the horse is recorded in the history again.
+  enum class Lookup { Fresh, Step };
+
+  // Left/Right on a horse screen: the next filled history row that way, wrapping; nothing when
+  // every row is an empty slot.
+  void StepHistory(int direction);
+  // Up at the newest start: the horse whose starts are listed, Enter pulse.
+  void BackToHorse();
+  void RedrawShownHorse();
+
+  Lookup nextLookup_ = Lookup::Fresh;
+  // The name the last found horse was shown under (its starts are the ones listed), and
+  // whether its screen is the one GLASS shows last.
+  std::string listedHorse_;
+  bool horseFoundByReport_ = false;
+  bool horseOnGlass_ = false;
 };
 
 }  // namespace hoofline

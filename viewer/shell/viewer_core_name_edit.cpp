@@ -46,12 +46,17 @@ int ViewerCore::NameEditKeyPress(int character) {
   const int upper = UpperCase(character);
   // Control characters (Backspace among them) pass; digits and other signs do not.
   if (upper >= 32 && !IsNameCharacter(upper)) return 0;
+  // A name the user edits is the user's own lookup, whatever put the text there.
+  nextLookup_ = Lookup::Fresh;
   return upper;
 }
 
 void ViewerCore::NameEditExit() {
   const std::string name = UpperCase(host.NameText());
   host.SetNameText(name);
+  // Only Left/Right (and Up back to their horse) browse; any other lookup records its horse.
+  if (nextLookup_ != Lookup::Step) nav.BrowsingHistory = false;
+  nextLookup_ = Lookup::Fresh;
   HorseReport(name);
   report.NameFromCombos = false;
   AppendScreen();
@@ -62,12 +67,20 @@ void ViewerCore::NameEditExit() {
 }
 
 void ViewerCore::StepHistory(int direction) {
-  nav.BrowsingHistory = true;
   const int count = history.RowCount();
-  int pos = nav.HistoryPos + direction;
-  if (pos < 0) pos = count - 1;
-  if (pos > count - 1) pos = 0;
+  if (count <= 0) return;
+  // Empty slots are passed over: their filler text is no name to look up.
+  int pos = nav.HistoryPos;
+  for (int tried = 0; tried < count; ++tried) {
+    pos += direction;
+    if (pos < 0) pos = count - 1;
+    if (pos > count - 1) pos = 0;
+    if (!HorseHistory::IsEmptySlot(history.Row(pos))) break;
+  }
+  if (HorseHistory::IsEmptySlot(history.Row(pos))) return;
+  nav.BrowsingHistory = true;
   nav.HistoryPos = static_cast<std::int16_t>(pos);
+  nextLookup_ = Lookup::Step;
   host.SetNameText(history.Row(pos));
   host.PostKey(kKeyEnter);
 }
@@ -75,7 +88,10 @@ void ViewerCore::StepHistory(int direction) {
 void ViewerCore::BackToHorse() {
   nav.HorseShown = true;
   nav.ChartStepped = true;
-  host.SetNameText(history.Row(0));
+  // While browsing, the history's first row is another horse than the one whose starts are
+  // listed: the listed one is shown.
+  host.SetNameText(listedHorse_.empty() ? history.Row(0) : listedHorse_);
+  nextLookup_ = Lookup::Step;
   host.PostKey(kKeyEnter);
 }
 

@@ -60,7 +60,10 @@ void BookDirectory::Select(int line) {
 }
 
 int BookDirectory::KeyPress(int character) {
-  return character == kKeyEnter ? kModalChosen : kStayOpen;
+  if (character == kKeyEnter) return kModalChosen;
+  // Esc leaves the window as every other side window does (a list box alone has no way out).
+  if (character == kKeyEscape) return kModalCancelled;
+  return kStayOpen;
 }
 
 void BookDirectory::KeyDown(int virtualKey) {

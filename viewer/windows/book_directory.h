@@ -26,7 +26,7 @@ class BookDirectory {
   int Selected() const { return selected_; }
   void Select(int line);
 
-  // Enter -> kModalChosen; Esc and every other character do nothing.
+  // Enter -> kModalChosen, Esc -> kModalCancelled; every other character does nothing.
   int KeyPress(int character);
   // The navigation keys move the selection as a list box of 16 visible rows does.
   void KeyDown(int virtualKey);
