@@ -112,11 +112,11 @@ void BM_JockeyFind(benchmark::State& state) {
   std::vector<std::string> names;
   for (int k = 0; k < 1024; ++k) {
     PersonRecord person;
-    jockeys.JockeyRead(1 + random() % jockeys.MainCount(), person);
+    jockeys.Read(1 + random() % jockeys.MainCount(), person);
     names.push_back(person.Name.substr(0, 10));
   }
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(jockeys.JockeyFind(names[i++ & 1023]));
+  for (auto _ : state) benchmark::DoNotOptimize(jockeys.Find(names[i++ & 1023]).record);
 }
 BENCHMARK(BM_JockeyFind)->Unit(benchmark::kNanosecond);
 

@@ -91,16 +91,21 @@ TEST(HorseStore, NamesByNumber) {
   EXPECT_EQ(horses.HorseMapRead(4), 0);
   EXPECT_EQ(UnpackName(horses.HorseName(3), 24, 24), "BANJO" + std::string(19, ' '));
   EXPECT_EQ(horses.HorseName(3).size(), 16u);
-  EXPECT_EQ(horses.SharedRecord().Horse(), 3);
-  EXPECT_EQ(horses.SharedRecord().LastRace(), 0x12345678u);
-  EXPECT_EQ(horses.SharedRecord().Trainer(), 0x8005);
-  EXPECT_EQ(horses.SharedRecord().Jockey(), 0xC006);
-  EXPECT_EQ(horses.SharedRecord().Foaled() & 0x7F, 10);
-  EXPECT_TRUE(horses.SharedRecord().AgeMark());
-  // An entry of 0 gives an empty name and keeps the shared record.
+  const std::optional<HorseRecord> banjo = horses.HorseOf(3);
+  ASSERT_TRUE(banjo.has_value());
+  EXPECT_EQ(banjo->Horse(), 3);
+  EXPECT_EQ(banjo->LastRace(), 0x12345678u);
+  EXPECT_EQ(banjo->Trainer(), 0x8005);
+  EXPECT_EQ(banjo->TrainerNumber(), 5);
+  EXPECT_EQ(banjo->Jockey(), 0xC006);
+  EXPECT_EQ(banjo->JockeyNumber(), 6);
+  EXPECT_EQ(banjo->FoalingOffset(), 10);
+  EXPECT_TRUE(banjo->AgeMark());
+  // An entry of 0 gives no record and an empty name.
   EXPECT_EQ(horses.HorseName(4), "");
-  EXPECT_EQ(horses.SharedRecord().Horse(), 3);
+  EXPECT_FALSE(horses.HorseOf(4).has_value());
   EXPECT_EQ(horses.HorseName(0), "");
+  EXPECT_FALSE(horses.HorseOf(0).has_value());
   // Beyond the end of HORSE.MAP: an error naming the file.
   try {
     horses.HorseName(6);

@@ -71,9 +71,9 @@ TEST(WriterReadback, CareersPeopleAndAddedRuns) {
 
   EXPECT_EQ(db.trainers.TrainerName(trainer).substr(0, 16), PadText(16, "TRAINER ONE"));
   EXPECT_EQ(db.jockeys.JockeyName(jockey).substr(0, 16), PadText(16, "JOCKEY ONE"));
-  const std::uint16_t lateFound = db.jockeys.JockeyFind("JOCKEY L");
-  ASSERT_NE(lateFound, 0);
-  EXPECT_EQ(db.jockeys.SharedPerson().Number & 0x3FFF, late);
+  const PersonFound lateFound = db.jockeys.Find("JOCKEY L");
+  ASSERT_NE(lateFound.record, 0u);
+  EXPECT_EQ(JockeyNumberOf(lateFound.person.Number), late);
   const std::vector<std::uint32_t> barn = db.trainers.HorseList(trainer);
   EXPECT_NE(std::find(barn.begin(), barn.end(), horse), barn.end());
 }

@@ -124,14 +124,14 @@ LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions
 
   PersonRecord person;
   db.trainers.TrainerOpen(globals.DataRoot);
-  db.trainers.TrainerRead(
+  db.trainers.Read(
       static_cast<std::uint32_t>(MiddleRecord(db.trainers.MainCount(), db.trainers.AddedCount())),
       person);
   globals.CurrentTrainer = TrainerNumberOf(person.Number);
 
   person = PersonRecord{};
   db.jockeys.JockeyOpen(globals.DataRoot);
-  db.jockeys.JockeyRead(
+  db.jockeys.Read(
       static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
       person);
   globals.CurrentJockey = JockeyNumberOf(person.Number);

@@ -82,11 +82,16 @@ std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) con
   return result;
 }
 
-std::string Horses::HorseName(std::int64_t h) {
+std::optional<HorseRecord> Horses::HorseOf(std::int64_t h) const {
   const std::int32_t v = HorseMapRead(h);
-  if (v <= 0 || h >= kHorseLimit) return {};
-  shared_ = HorseRead(v);
-  return std::string(reinterpret_cast<const char*>(shared_.bytes.data()), 16);
+  if (v <= 0 || h >= kHorseLimit) return std::nullopt;
+  return HorseRead(v);
+}
+
+std::string Horses::HorseName(std::int64_t h) const {
+  const std::optional<HorseRecord> horse = HorseOf(h);
+  if (!horse) return {};
+  return std::string(reinterpret_cast<const char*>(horse->PackedName()), 16);
 }
 
 }  // namespace hoofline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,10 +40,11 @@ class Horses {
   // Halving search by name; `buffer` receives every candidate. Found: the position (> 0).
   // Not found: minus the last position looked at in the main run (0 or below).
   std::int32_t HorseFind(const std::string& name, HorseRecord& buffer) const;
-  // The 16 packed name bytes of horse h (not decoded), or "" when it has no record; on success
-  // horse h's record is left in SharedRecord().
-  std::string HorseName(std::int64_t h);
-  const HorseRecord& SharedRecord() const { return shared_; }
+  // Horse h's record (HORSE.MAP record h names its HORSE.IDX record), or nothing when h has
+  // none: a MAP entry of 0 or below, or h at or above kHorseLimit.
+  std::optional<HorseRecord> HorseOf(std::int64_t h) const;
+  // The 16 packed name bytes of horse h (not decoded), or "" when it has no record.
+  std::string HorseName(std::int64_t h) const;
 
   const std::string& Folder() const { return folder_; }
   // Lists the HORSE.IDX positions every later search reads (nullptr: no listing).
@@ -57,7 +59,6 @@ class Horses {
   std::string folder_;
   std::int32_t mainCount_ = 0;
   std::int32_t addedCount_ = 0;
-  HorseRecord shared_;
   bool open_ = false;
   SearchTrace* trace_ = nullptr;
 };

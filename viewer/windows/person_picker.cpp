@@ -117,8 +117,8 @@ void PersonPicker::Type(char character) {
   if (store_ == nullptr) return;
   // At 16 characters the search only runs again on the text already typed.
   if (pickTyped_.size() < kMaxTyped) pickTyped_.push_back(character);
-  const std::uint16_t found = store_->Find(pickTyped_);
-  const std::uint16_t record = found & store_->Kind().numberMask;
+  // The picker keeps the found record's low 14 bits (jockeys) or 15 bits (trainers) only.
+  const std::uint32_t record = store_->Find(pickTyped_).record & store_->Kind().numberMask;
   if (record == 0) {
     // No name begins with the text: the keystroke is dropped again.
     if (!pickTyped_.empty()) pickTyped_.pop_back();
