@@ -140,13 +140,13 @@ BENCHMARK(BM_ComboArrowKey);
 std::uint16_t BusiestTrainer(LoadedDatabase& loaded) {
   PersonStore& trainers = loaded.db.trainers;
   std::uint16_t busiest = 0;
-  std::uint32_t most = 0;
+  std::size_t most = 0;
   const std::uint32_t total = std::uint32_t{trainers.MainCount()} + trainers.AddedCount();
   for (std::uint32_t n = 1; n <= total; ++n) {
     PersonRecord person;
     trainers.Read(n, person);
     const std::uint16_t number = TrainerNumberOf(person.Number);
-    const std::uint32_t count = trainers.ListIdxRead(trainers.ListMapRead(number) & 0xFFFFu);
+    const std::size_t count = trainers.HorseList(number).size();
     if (count > most) {
       most = count;
       busiest = number;

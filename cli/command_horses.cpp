@@ -77,7 +77,7 @@ int StartsInChain(Database& db, const StartupGlobals& globals, RaceKey last) {
 std::string HorseLine(Database& db, const StartupGlobals& globals, const NameMatch& match) {
   const HorseRecord horse = db.horses.HorseRead(match.record);
   std::string line = PadText(24, match.name);
-  const int age = static_cast<int>(globals.CurrentYear) - 1980 - (horse.Foaled() & 63);
+  const int age = static_cast<int>(globals.CurrentYear) - 1980 - horse.FoalingOffsetSixBits();
   line += " " + RightAligned(age, 2) + (horse.AgeMark() ? "+" : "^");
   const RaceKey last = horse.LastRace();
   if (last == kNoRace || KeyDay(last) == 0xFFFF) {

@@ -81,7 +81,12 @@ TEST(HorseRecord, PersonNumbersAndFoalingOffset) {
   EXPECT_EQ(h.TrainerNumber(), 0x4005);
   EXPECT_EQ(h.JockeyNumber(), 6);
   EXPECT_EQ(h.FoalingOffset(), 42);
+  EXPECT_EQ(h.FoalingOffsetSixBits(), 42);
   EXPECT_TRUE(h.AgeMark());
+  h.bytes[31] = 0x7F;
+  EXPECT_EQ(h.FoalingOffset(), 127);
+  EXPECT_EQ(h.FoalingOffsetSixBits(), 63);
+  EXPECT_FALSE(h.AgeMark());
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ struct HorseRecord {
   std::uint8_t Foaled() const { return bytes[31]; }
   // The foaling year minus 1980 (bits 0..6 of Foaled).
   std::uint8_t FoalingOffset() const { return static_cast<std::uint8_t>(bytes[31] & 0x7Fu); }
+  // The offset as the past-performance screens read it: bits 0..5 only.
+  std::uint8_t FoalingOffsetSixBits() const { return static_cast<std::uint8_t>(bytes[31] & 63u); }
   bool AgeMark() const { return (bytes[31] & 0x80) != 0; }
 };
 
