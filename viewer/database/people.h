@@ -67,6 +67,9 @@ class PersonStore {
   void Open(const std::string& folder);
   void Close();
   std::string Name(std::uint32_t number) const;  // 48 chars, or 48 x code 127
+  // The first n (at most 48) characters of Name (number) written at out, for report columns:
+  // decodes only those.
+  void NameInto(std::uint32_t number, std::size_t n, char* out) const;
 
  private:
   PersonStoreKind kind_;
@@ -88,6 +91,9 @@ class Jockeys : public PersonStore {
   void JockeyClose() { Close(); }
   // The 48-character name of jockey `number` (masked to 14 bits), or 48 characters of code 127.
   std::string JockeyName(std::uint32_t number) const { return Name(number); }
+  void JockeyNameInto(std::uint32_t number, std::size_t n, char* out) const {
+    NameInto(number, n, out);
+  }
 };
 
 class Trainers : public PersonStore {
@@ -97,6 +103,9 @@ class Trainers : public PersonStore {
   void TrainerClose() { Close(); }
   // The 48-character name of trainer `number` (masked to 15 bits), or 48 characters of code 127.
   std::string TrainerName(std::uint32_t number) const { return Name(number); }
+  void TrainerNameInto(std::uint32_t number, std::size_t n, char* out) const {
+    NameInto(number, n, out);
+  }
 };
 
 }  // namespace hoofline
