@@ -112,11 +112,10 @@ void BM_HorseFind(benchmark::State& state) {
     const HorseRecord horse = horses.HorseRead(1 + random() % total);
     names.push_back(UnpackName(horse.PackedName(), 16, 24, 24));
   }
-  HorseRecord buffer;
   std::size_t i = 0, found = 0;
   for (auto _ : state) {
-    const std::int32_t result = horses.HorseFind(names[i++ & 4095], buffer);
-    found += result > 0;
+    const HorseFound result = horses.HorseFind(names[i++ & 4095]);
+    found += result.record > 0;
     benchmark::DoNotOptimize(result);
   }
   state.counters["found_share"] = Share(found, i);

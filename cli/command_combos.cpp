@@ -149,12 +149,12 @@ int ListCombinations(const CombosArguments& args) {
   }
   TellSharedPrefix("combos", who, store, args.prefix, record);
   if (args.mark) {
-    HorseRecord horse;
-    if (db.horses.HorseFind(PadText(24, UpperText(*args.mark)), horse) <= 0) {
+    const HorseFound found = db.horses.HorseFind(PadText(24, UpperText(*args.mark)));
+    if (found.record <= 0) {
       std::cerr << "hoofline combos: no horse named \"" << *args.mark << "\"\n";
       return 1;
     }
-    globals.CurrentHorse = horse.Horse();
+    globals.CurrentHorse = found.horse.Horse();
   }
 
   ScriptedHost host;

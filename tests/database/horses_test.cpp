@@ -24,12 +24,11 @@ class HorseFindTest : public ::testing::Test {
     horses_.HorseOpen(folder_.Path());
     horses_.SetSearchTrace(&trace_);
   }
-  std::int32_t Find(const std::string& name) { return horses_.HorseFind(name, buffer_); }
+  HorseFound Find(const std::string& name) { return horses_.HorseFind(name); }
 
   TempFolder folder_;
   Horses horses_;
   SearchTrace trace_;
-  HorseRecord buffer_;
 };
 
 TEST_F(HorseFindTest, Finds) {
@@ -48,26 +47,34 @@ TEST_F(HorseFindTest, Finds) {
       {"MAPLE" + std::string(19, ' '), 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Find(c.name), c.position) << c.name;
-    EXPECT_EQ(buffer_.Horse(), 10 + c.position) << "the found record is in the buffer";
+    const HorseFound found = Find(c.name);
+    EXPECT_EQ(found.record, c.position) << c.name;
+    EXPECT_EQ(found.horse.Horse(), 10 + c.position) << "the found record comes with it";
   }
 }
 
-TEST_F(HorseFindTest, MissesGiveMinusTheLastMainRunPosition) {
+TEST_F(HorseFindTest, MissesGiveTheLastMainRunPosition) {
   struct Case {
     std::string name;
-    std::int32_t result;
+    std::int32_t record, nearest;
   };
   const Case cases[] = {
-      {kLongName + "S", -3},                     // 25 characters never match
-      {"ZZZ" + std::string(21, ' '), -5},        // after every name: the end of the main run
-      {"AAA" + std::string(21, ' '), -1},        // before every name
-      {"CAT" + std::string(21, ' '), -3},        // between CASPER (2) and DANCING (3)
-      {"DELTA" + std::string(19, ' '), -3},      // between DANCING (3) and MAPLE (4)
-      {"MAPLE LEAF" + std::string(14, ' '), 7},  // found in the added run after a main miss
-      {std::string(24, ' '), -1},  // blanks never match the low sentinel of the added run
+      {kLongName + "S", 0, 3},                      // 25 characters never match
+      {"ZZZ" + std::string(21, ' '), 0, 5},         // after every name: the end of the main run
+      {"AAA" + std::string(21, ' '), 0, 1},         // before every name
+      {"CAT" + std::string(21, ' '), 0, 3},         // between CASPER (2) and DANCING (3)
+      {"DELTA" + std::string(19, ' '), 0, 3},       // between DANCING (3) and MAPLE (4)
+      {"MAPLE LEAF" + std::string(14, ' '), 7, 0},  // found in the added run after a main miss
+      {std::string(24, ' '), 0, 1},  // blanks never match the low sentinel of the added run
   };
-  for (const Case& c : cases) EXPECT_EQ(Find(c.name), c.result) << c.name;
+  for (const Case& c : cases) {
+    const HorseFound found = Find(c.name);
+    EXPECT_EQ(found.record, c.record) << c.name;
+    if (c.record == 0) {
+      EXPECT_EQ(found.nearest, c.nearest) << c.name;
+      EXPECT_EQ(found.horse.Horse(), 0) << c.name << ": no record comes with a miss";
+    }
+  }
 }
 
 TEST_F(HorseFindTest, ProbesFollowTheHalvingPath) {
@@ -125,6 +132,7 @@ TEST(HorseStore, NumbersFrom80000AreNoHorse) {
   horses.HorseOpen(folder.Path());
   EXPECT_EQ(horses.HorseMapRead(0x80000), 1);
   EXPECT_EQ(horses.HorseName(0x80000), "");
+  EXPECT_FALSE(horses.HorseOf(0x80000).has_value());
   EXPECT_EQ(UnpackName(horses.HorseName(0x7FFFF), 6, 24), "CASPER");
 }
 
@@ -136,10 +144,11 @@ TEST(HorseStore, EmptyRunsAndOpenClose) {
   EXPECT_TRUE(horses.IsOpen());
   EXPECT_EQ(horses.MainCount(), 0);
   EXPECT_EQ(horses.AddedCount(), 1);
-  HorseRecord buffer;
-  EXPECT_EQ(horses.HorseFind("BANJO", buffer), 1);
+  EXPECT_EQ(horses.HorseFind("BANJO").record, 1);
   // A miss with an empty main run ends on position 1 of its sentinel walk.
-  EXPECT_EQ(horses.HorseFind("CASPER", buffer), -1);
+  const HorseFound casper = horses.HorseFind("CASPER");
+  EXPECT_EQ(casper.record, 0);
+  EXPECT_EQ(casper.nearest, 1);
   horses.HorseClose();
   EXPECT_FALSE(horses.IsOpen());
   EXPECT_FALSE(horses.IdxFile().IsOpen());

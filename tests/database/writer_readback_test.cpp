@@ -41,9 +41,9 @@ TEST(WriterReadback, CareersPeopleAndAddedRuns) {
   EXPECT_EQ(globals.ChartDays[1], second);  // the added run's day comes first
   EXPECT_EQ(globals.TrackPresence[1][70], 1);
 
-  HorseRecord found;
-  const std::int32_t position = db.horses.HorseFind(PadText(24, "sample horse"), found);
-  ASSERT_GT(position, 0);
+  const HorseFound search = db.horses.HorseFind(PadText(24, "sample horse"));
+  ASSERT_GT(search.record, 0);
+  const HorseRecord& found = search.horse;
   EXPECT_EQ(static_cast<std::uint32_t>(found.Horse()), horse);
   EXPECT_EQ(found.FoalingOffset(), 2015 - 1980);
   EXPECT_EQ(UnpackName(db.horses.HorseName(horse), 24, 24), PadText(24, "SAMPLE HORSE"));

@@ -23,6 +23,13 @@ void UnpackNameInto(const std::uint8_t* bytes, std::size_t byteCount, std::size_
 int ComparePackedName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n,
                       std::size_t length, std::string_view target);
 
+// What a name search of HORSE.IDX found.
+struct HorseFound {
+  std::int32_t record = 0;   // the name's HORSE.IDX position (above 0), or 0 when it is not there
+  std::int32_t nearest = 0;  // not found: the last main-run position looked at (0 or above)
+  HorseRecord horse;         // found: record `record`
+};
+
 // The horse files: HORSE.IDX (name-sorted horse records) and HORSE.MAP (horse number -> record).
 class Horses {
  public:
@@ -37,9 +44,9 @@ class Horses {
 
   std::int32_t HorseMapRead(std::int64_t h) const;
   HorseRecord HorseRead(std::int64_t n) const;
-  // Halving search by name; `buffer` receives every candidate. Found: the position (> 0).
-  // Not found: minus the last position looked at in the main run (0 or below).
-  std::int32_t HorseFind(const std::string& name, HorseRecord& buffer) const;
+  // Halving search for a whole name (any letter case, at most 24 characters count) over the
+  // main run, then the added run.
+  HorseFound HorseFind(const std::string& name) const;
   // Horse h's record (HORSE.MAP record h names its HORSE.IDX record), or nothing when h has
   // none: a MAP entry of 0 or below, or h at or above kHorseLimit.
   std::optional<HorseRecord> HorseOf(std::int64_t h) const;

@@ -122,14 +122,15 @@ bool HorseReportWriter::FindHorse(std::string& shown, HorseRecord& horse, std::s
     report.RaceKeys.fill(kNoRace);
     report.RaceEntries.fill(0);
     key = PadText(24, shown);
-    const std::int32_t found = ctx_.db.horses.HorseFind(key, horse);
-    if (found > 0) {
+    const HorseFound found = ctx_.db.horses.HorseFind(key);
+    if (found.record > 0) {
+      horse = found.horse;
       report.RaceKeys[0] = static_cast<RaceKey>(horse.Horse());
-      report.RaceEntries[0] = found;
+      report.RaceEntries[0] = found.record;
       return true;
     }
     std::string chosen;
-    const int outcome = ctx_.openHorsePicker ? ctx_.openHorsePicker(found, chosen) : 2;
+    const int outcome = ctx_.openHorsePicker ? ctx_.openHorsePicker(found.nearest, chosen) : 2;
     if (outcome == 2) return false;
     shown = outcome == 1 ? chosen.substr(0, kMaxNameLength) : std::string();
   }
