@@ -34,6 +34,7 @@ struct HorseFound {
 class Horses {
  public:
   void HorseOpen(const std::string& folder);
+  void HorseOpen(const DatabaseSource& source);
   void HorseClose();
   bool IsOpen() const;
 

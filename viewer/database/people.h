@@ -65,6 +65,7 @@ class PersonStore {
 
  protected:
   void Open(const std::string& folder);
+  void Open(const DatabaseSource& source);
   void Close();
   std::string Name(std::uint32_t number) const;  // 48 chars, or 48 x code 127
   // The first n (at most 48) characters of Name (number) written at out, for report columns:
@@ -88,6 +89,7 @@ class Jockeys : public PersonStore {
  public:
   Jockeys() : PersonStore(kJockeyKind) {}
   void JockeyOpen(const std::string& folder) { Open(folder); }
+  void JockeyOpen(const DatabaseSource& source) { Open(source); }
   void JockeyClose() { Close(); }
   // The 48-character name of jockey `number` (masked to 14 bits), or 48 characters of code 127.
   std::string JockeyName(std::uint32_t number) const { return Name(number); }
@@ -100,6 +102,7 @@ class Trainers : public PersonStore {
  public:
   Trainers() : PersonStore(kTrainerKind) {}
   void TrainerOpen(const std::string& folder) { Open(folder); }
+  void TrainerOpen(const DatabaseSource& source) { Open(source); }
   void TrainerClose() { Close(); }
   // The 48-character name of trainer `number` (masked to 15 bits), or 48 characters of code 127.
   std::string TrainerName(std::uint32_t number) const { return Name(number); }
