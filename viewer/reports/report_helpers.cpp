@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "viewer/database/utilities.h"
-
 namespace hoofline {
 
 namespace {
