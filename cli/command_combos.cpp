@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/shared_prefix_notice.h"
 #include "common/cp437.h"
@@ -131,10 +132,7 @@ struct Shown {
   std::string csv;
 };
 
-int ListCombinations(const CombosArguments& args) {
-  Database db;
-  StartupGlobals globals;
-  LoadDatabase(db, globals, args.load);
+int ListCombinations(const CombosArguments& args, Database& db, StartupGlobals& globals) {
   const bool trainer = args.kind == ComboKind::Trainer;
   const char* who = trainer ? "trainer" : "jockey";
 
@@ -213,12 +211,9 @@ int ListCombinations(const CombosArguments& args) {
 int RunCombosCommand(int argc, char** argv) {
   CombosArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    return ListCombinations(args);
-  } catch (const std::exception& e) {
-    // DatabaseError and anything else the stores raise.
-    return ReportCommandError("combos", e);
-  }
+  return RunOverDatabase("combos", args.load, [&](Database& db, StartupGlobals& globals) {
+    return ListCombinations(args, db, globals);
+  });
 }
 
 }  // namespace hoofline

@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
 #include "viewer/database/database_load.h"
@@ -63,10 +64,7 @@ std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
 int RunDaysCommand(int argc, char** argv) {
   DaysArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase("days", args.load, [&](Database&, StartupGlobals& globals) {
     ChartBrowser browser;
     browser.FormCreate(globals);
 
@@ -100,9 +98,7 @@ int RunDaysCommand(int argc, char** argv) {
     }
     PrintCp437Lines(rows);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError("days", e);
-  }
+  });
 }
 
 }  // namespace hoofline

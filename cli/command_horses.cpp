@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
 #include "common/cp437.h"
@@ -95,10 +96,7 @@ std::string HorseLine(Database& db, const StartupGlobals& globals, const NameMat
 int RunHorsesCommand(int argc, char** argv) {
   HorsesArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase("horses", args.load, [&](Database& db, StartupGlobals& globals) {
     const std::vector<NameMatch> matches = HorsesWithPrefix(db.horses, args.prefix, args.limit);
     if (matches.empty()) {
       std::cerr << "hoofline horses: no horse name begins with \"" << Cp437ToUtf8(args.prefix)
@@ -110,9 +108,7 @@ int RunHorsesCommand(int argc, char** argv) {
     for (const NameMatch& match : matches) lines.push_back(HorseLine(db, globals, match));
     PrintCp437Lines(lines);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError("horses", e);
-  }
+  });
 }
 
 }  // namespace hoofline

@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
 #include "common/cp437.h"
@@ -71,10 +72,7 @@ int ListPeople(int argc, char** argv, bool trainers) {
   PeopleArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, command, usage, args))
     return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase(command, args.load, [&](Database& db, StartupGlobals&) {
     const PersonStore& store =
         trainers ? static_cast<PersonStore&>(db.trainers) : static_cast<PersonStore&>(db.jockeys);
     const std::vector<NameMatch> matches = PeopleWithPrefix(store, args.prefix, args.limit);
@@ -94,9 +92,7 @@ int ListPeople(int argc, char** argv, bool trainers) {
     }
     PrintCp437Lines(lines);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError(command, e);
-  }
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
 #include "viewer/database/database_load.h"
@@ -58,10 +59,7 @@ std::optional<int> ParseArguments(int argc, char** argv, RacesArguments& out) {
 int RunRacesCommand(int argc, char** argv) {
   RacesArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase("races", args.load, [&](Database& db, StartupGlobals& globals) {
     const std::optional<unsigned> track =
         TrackNumberOfCode(args.track, TracksOnDay(globals, args.day));
     if (!track) {
@@ -80,9 +78,7 @@ int RunRacesCommand(int argc, char** argv) {
     for (const CardRace& race : races) lines.push_back(race.line);
     PrintCp437Lines(lines);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError("races", e);
-  }
+  });
 }
 
 }  // namespace hoofline

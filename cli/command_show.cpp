@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
@@ -116,11 +117,7 @@ int RunShowCommand(int argc, char** argv) {
   ShowArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
 
-  try {
-    Database db;
-    StartupGlobals globals;
-    ReportLoadWarnings("show", LoadDatabase(db, globals, args.load));
-
+  const auto show = [&](Database& db, StartupGlobals& globals) {
     // The history starts as 30 empty slots and stays in memory: FormShow and FormClose, which
     // read and write History.Lst, are not run.
     ScriptedHost host;
@@ -173,10 +170,8 @@ int RunShowCommand(int argc, char** argv) {
     for (const std::string& row : nearest) names += Cp437ToUtf8(row) + "\n";
     std::fwrite(names.data(), 1, names.size(), stderr);
     return 1;
-  } catch (const std::exception& e) {
-    // DatabaseError and anything else the stores raise.
-    return ReportCommandError("show", e);
-  }
+  };
+  return RunOverDatabase("show", args.load, show, LoadWarnings::Report);
 }
 
 }  // namespace hoofline
