@@ -283,6 +283,7 @@ void Session::ShowAndWalk(const std::string& name) {
 void Session::Run() {
   LoadOptions load;
   load.dataRoot = options_.dataFolder;
+  load.source = options_.database;
   load.today = options_.today;
   try {
     LoadDatabase(db_, globals_, load);
