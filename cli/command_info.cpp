@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
 #include "common/sample_marker.h"
@@ -51,11 +52,7 @@ int RunInfoCommand(int argc, char** argv) {
     return ReportUsageError("info", e, kUsage);
   }
 
-  try {
-    Database db;
-    StartupGlobals globals;
-    ReportLoadWarnings("info", LoadDatabase(db, globals, load));
-
+  const auto info = [](Database& db, StartupGlobals& globals) {
     const std::string packed = db.horses.HorseName(globals.CurrentHorse);
     const std::string horse = packed.empty() ? "" : TrimRight(UnpackName(packed, 24, 24));
     const std::string trainer =
@@ -83,9 +80,8 @@ int RunInfoCommand(int argc, char** argv) {
     Line("jockey", Cp437ToUtf8(jockey));
     db.CloseAll();
     return 0;
-  } catch (const DatabaseError& e) {
-    return ReportCommandError("info", e);
-  }
+  };
+  return RunOverDatabase("info", load, info, LoadWarnings::Report);
 }
 
 }  // namespace hoofline
