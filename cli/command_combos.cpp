@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/cli_host.h"
 #include "cli/command_errors.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
@@ -16,7 +17,6 @@
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 #include "viewer/windows/combo_filters.h"
 #include "viewer/windows/combo_list_save.h"
@@ -155,9 +155,8 @@ int ListCombinations(const CombosArguments& args, Database& db, StartupGlobals& 
     globals.CurrentHorse = horse.Horse();
   }
 
-  ScriptedHost host;
+  CliHost host;
   ViewerCore core(db, globals, host);
-  host.Attach(core);
   Shown shown;
   host.answerModal = [&](SideWindow window) {
     if (window == SideWindow::TrainerPicker || window == SideWindow::JockeyPicker) {
@@ -181,12 +180,13 @@ int ListCombinations(const CombosArguments& args, Database& db, StartupGlobals& 
     }
     return kModalCancelled;
   };
-  if (trainer) {
-    core.TrainerLabelClick();
-  } else {
-    core.JockeyLabelClick();
-  }
-  host.Pump();
+  core.Input([&] {
+    if (trainer) {
+      core.TrainerLabelClick();
+    } else {
+      core.JockeyLabelClick();
+    }
+  });
   if (!shown.shown) {
     std::cerr << "hoofline combos: the " << who << " could not be chosen\n";
     return 1;

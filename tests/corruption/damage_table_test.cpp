@@ -18,9 +18,9 @@
 #include "dbwriter/writer_error.h"
 #include "tests/corruption/damage_fixture.h"
 #include "tests/corruption/loaded_core.h"
+#include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline::corruption {

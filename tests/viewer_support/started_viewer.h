@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/scripted_host.h"
 #include "viewer/database/database_load.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline::fixture {

@@ -48,14 +48,9 @@ void SetLogicListBackground(QListView& list, const QColor& background) {
 
 int HandKeyToLogic(const LogicListCalls& calls, QKeyEvent* event) {
   event->accept();
-  const int virtualKey = VirtualKeyFromQtKey(event->key());
-  bool consumed = false;
-  if (calls.onKeyDown && virtualKey != 0) consumed = calls.onKeyDown(virtualKey);
-  int result = 0;
   const QString text = event->text();
-  if (!consumed && !text.isEmpty() && calls.onKeyPress) {
-    result = calls.onKeyPress(text.at(0).unicode());
-  }
+  const int character = text.isEmpty() ? 0 : text.at(0).unicode();
+  const int result = calls.onKey ? calls.onKey(VirtualKeyFromQtKey(event->key()), character) : 0;
   if (calls.onChanged) calls.onChanged();
   return result;
 }

@@ -15,10 +15,9 @@ namespace hoofline {
 // and mouse press goes to its window's logic through these calls, and the list shows the
 // selection the logic holds, so the logic and the screen never disagree.
 struct LogicListCalls {
-  // A key going down (Windows virtual key code); true when the logic consumed it.
-  std::function<bool(int virtualKey)> onKeyDown;
-  // A typed character; the logic answers a modal result, or 0 to stay open.
-  std::function<int(int character)> onKeyPress;
+  // A key going down (Windows virtual key code, 0 for one without) with the character it types
+  // (0 for none); the logic answers a modal result, or 0 to stay open.
+  std::function<int(int virtualKey, int character)> onKey;
   // A press of any mouse button on row `row` (-1 below the rows); a modal result or 0.
   std::function<int(int row)> onMouseDown;
   // After any of the above: the window shows its logic's state again.
@@ -33,8 +32,8 @@ void SetLogicListLook(QListView& list, const QFont& font, const QColor& text,
                       const QColor& background);
 void SetLogicListBackground(QListView& list, const QColor& background);
 
-// A key press handed to the logic: the key going down, then its character unless the logic
-// consumed the key, then onChanged. Answers the modal result the logic asked for (0: none).
+// A key press handed to the logic with the character it types, then onChanged. Answers the
+// modal result the logic asked for (0: none).
 int HandKeyToLogic(const LogicListCalls& calls, QKeyEvent* event);
 // A mouse press on `list` handed to the logic (the list takes the focus first), then
 // onChanged. Answers the modal result the logic asked for (0: none).
