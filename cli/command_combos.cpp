@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/cli_host.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/shared_prefix_notice.h"
@@ -83,19 +84,7 @@ std::optional<int> ParseSort(const std::string& word) {
 
 // Returns the exit status for bad arguments or --help, nullopt when the arguments are good.
 std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
-  try {
-    const Arguments args(argc, argv,
-                         {{"--data", true},
-                          {"--today", true},
-                          {"--sort", true},
-                          {"--mark", true},
-                          {"--filter", true},
-                          {"--stats", false},
-                          {"--csv", false}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto sort = args.Value("--sort")) {
       out.sort = ParseSort(*sort);
@@ -116,10 +105,16 @@ std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
       throw UsageError("trainer or jockey, not " + positional[0]);
     }
     out.prefix = UpperText(positional[1]).substr(0, kPrefixLength);
-  } catch (const UsageError& e) {
-    return ReportUsageError("combos", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "combos", kUsage,
+                         {{"--data", true},
+                          {"--today", true},
+                          {"--sort", true},
+                          {"--mark", true},
+                          {"--filter", true},
+                          {"--stats", false},
+                          {"--csv", false}},
+                         read);
 }
 
 // What the combination window showed when it was up.

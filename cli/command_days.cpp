@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
@@ -39,12 +40,7 @@ struct DaysArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     const std::vector<std::string>& positional = args.Positional();
     if (positional.size() > 1) throw UsageError("at most one LINE or date");
@@ -53,10 +49,8 @@ std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
     } else if (positional.size() == 1) {
       out.line = static_cast<long>(ParseNumberValue("LINE", positional[0], 0, 999999999));
     }
-  } catch (const UsageError& e) {
-    return ReportUsageError("days", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "days", kUsage, {{"--data", true}}, read);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
@@ -41,12 +42,7 @@ struct HorsesArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, HorsesArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--today", true}, {"--limit", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto limit = args.Value("--limit"))
       out.limit = ParseNumberValue("--limit", *limit, 1, 1000000000);
@@ -54,10 +50,9 @@ std::optional<int> ParseArguments(int argc, char** argv, HorsesArguments& out) {
     if (positional.size() != 1)
       throw UsageError("one name PREFIX is needed (quote a prefix of several words)");
     out.prefix = UpperText(positional[0]);
-  } catch (const UsageError& e) {
-    return ReportUsageError("horses", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "horses", kUsage,
+                         {{"--data", true}, {"--today", true}, {"--limit", true}}, read);
 }
 
 // The starts from the horse's last one back along PreviousRace, as far as ChartFind finds them

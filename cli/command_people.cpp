@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
@@ -46,12 +47,7 @@ struct PeopleArguments {
 
 std::optional<int> ParseArguments(int argc, char** argv, const char* command,
                                   const std::string& usage, PeopleArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--limit", true}});
-    if (args.Help()) {
-      std::cout << usage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto limit = args.Value("--limit"))
       out.limit = ParseNumberValue("--limit", *limit, 1, 1000000000);
@@ -59,10 +55,8 @@ std::optional<int> ParseArguments(int argc, char** argv, const char* command,
     if (positional.size() != 1)
       throw UsageError("one name PREFIX is needed (quote a prefix of several words)");
     out.prefix = UpperText(positional[0]);
-  } catch (const UsageError& e) {
-    return ReportUsageError(command, e, usage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, command, usage, {{"--data", true}, {"--limit", true}}, read);
 }
 
 int ListPeople(int argc, char** argv, bool trainers) {

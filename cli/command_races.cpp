@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
@@ -36,22 +37,15 @@ struct RacesArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, RacesArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--day", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     const auto day = args.Value("--day");
     if (!day) throw UsageError("--day YYYY-MM-DD is needed");
     out.day = ParseDateValue("--day", *day);
     if (args.Positional().size() != 1) throw UsageError("one TRACK code is needed");
     out.track = args.Positional()[0];
-  } catch (const UsageError& e) {
-    return ReportUsageError("races", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "races", kUsage, {{"--data", true}, {"--day", true}}, read);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "cli/chart_day_lookup.h"
 #include "cli/cli_host.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
@@ -64,13 +65,7 @@ std::optional<int> ParseKey(std::string word) {
 
 // Returns the exit status for bad arguments or --help, nullopt when the arguments are good.
 std::optional<int> ParseArguments(int argc, char** argv, ShowArguments& out) {
-  try {
-    const Arguments args(argc, argv,
-                         {{"--data", true}, {"--today", true}, {"--view", true}, {"--race", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto view = args.Value("--view"))
       out.view = static_cast<int>(ParseNumberValue("--view", *view, 0, 3));
@@ -105,10 +100,10 @@ std::optional<int> ParseArguments(int argc, char** argv, ShowArguments& out) {
       }
       throw UsageError("unknown KEY " + positional[k] + " (down, up, left or right)");
     }
-  } catch (const UsageError& e) {
-    return ReportUsageError("show", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "show", kUsage,
+                         {{"--data", true}, {"--today", true}, {"--view", true}, {"--race", true}},
+                         read);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
@@ -51,19 +52,12 @@ struct TracksArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, TracksArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--day", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto day = args.Value("--day")) out.day = ParseDateValue("--day", *day);
     if (!args.Positional().empty()) throw UsageError("unexpected " + args.Positional()[0]);
-  } catch (const UsageError& e) {
-    return ReportUsageError("tracks", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "tracks", kUsage, {{"--data", true}, {"--day", true}}, read);
 }
 
 }  // namespace
