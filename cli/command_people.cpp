@@ -13,6 +13,7 @@
 #include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
+#include "cli/prefix_arguments.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
@@ -49,12 +50,7 @@ std::optional<int> ParseArguments(int argc, char** argv, const char* command,
                                   const std::string& usage, PeopleArguments& out) {
   const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
-    if (const auto limit = args.Value("--limit"))
-      out.limit = ParseNumberValue("--limit", *limit, 1, 1000000000);
-    const std::vector<std::string>& positional = args.Positional();
-    if (positional.size() != 1)
-      throw UsageError("one name PREFIX is needed (quote a prefix of several words)");
-    out.prefix = UpperText(positional[0]);
+    ReadPrefixAndLimit(args, out.prefix, out.limit);
   };
   return ReadCommandLine(argc, argv, command, usage, {{"--data", true}, {"--limit", true}}, read);
 }
