@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "viewer/database/byte_order.h"
+#include "viewer/database/packed_target.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline {
@@ -53,10 +54,12 @@ std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) con
 
   std::int32_t result = 0;
   bool inMainRun = true;
+  const std::optional<PackedTarget> packed = PackedTarget::Of(target, length);
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
       buffer = HorseRead(p);
+      if (packed) return packed->Compare(buffer.bytes.data());
       return ComparePackedName(buffer.bytes.data(), 16, 24, length, target);
     }
     // The sentinel names fill the buffer, but order strictly before or after every target: a
