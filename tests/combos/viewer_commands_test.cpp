@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "store_fixture.h"
+#include "tests/support/scripted_host.h"
 #include "viewer/database/tracks.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline {
