@@ -1,6 +1,7 @@
 #include "viewer/database/horses.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -59,9 +60,19 @@ std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) con
   std::int32_t result = 0;
   bool inMainRun = true;
   const std::optional<PackedTarget> packed = PackedTarget::Of(target, length);
+  // Once the search has narrowed to a few pages of HORSE.IDX, they are asked for in one disk
+  // request: a cold search then waits once for them, not once for each of its last levels.
+  constexpr std::int64_t kNarrowed = 256;  // records, 8 kB either side
+  std::int64_t previous = -1;
+  bool askedAhead = false;
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
+      if (!askedAhead && previous >= 0 && std::abs(p - previous) <= kNarrowed) {
+        idx_.WillNeed(p - kNarrowed + 1, 2 * kNarrowed - 1);
+        askedAhead = true;
+      }
+      previous = p;
       buffer = HorseRead(p);
       if (packed) return packed->Compare(buffer.bytes.data());
       return ComparePackedName(buffer.bytes.data(), 16, 24, length, target);
