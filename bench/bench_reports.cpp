@@ -4,12 +4,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/proc_number.h"
 #include "bench_data.h"
 #include "pread_twin.h"
 #include "viewer/database/horses.h"
@@ -88,18 +88,9 @@ void BM_HorseReportPread(benchmark::State& state) {
 }
 BENCHMARK(BM_HorseReportPread)->Unit(benchmark::kMicrosecond);
 
-// Bytes this process has had read from the disk so far (/proc/self/io).
+// Bytes this process has had read from the disk so far.
 double DiskReadBytes() {
-  std::ifstream in("/proc/self/io");
-  std::string word;
-  while (in >> word) {
-    if (word == "read_bytes:") {
-      double bytes = 0;
-      in >> bytes;
-      return bytes;
-    }
-  }
-  return 0;
+  return ProcFileNumber("/proc/self/io", "read_bytes:", 0);
 }
 
 // What the kernel counted for this process so far: page faults that had to wait for the disk,
@@ -189,16 +180,7 @@ BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond
 // Private memory of this process in kB (anonymous and other private pages; a mapped database
 // file's pages are page cache and count as shared or clean, so Private_Dirty leaves them out).
 double PrivateDirtyKb() {
-  std::ifstream in("/proc/self/smaps_rollup");
-  std::string word;
-  while (in >> word) {
-    if (word == "Private_Dirty:") {
-      double kb = 0;
-      in >> kb;
-      return kb;
-    }
-  }
-  return 0;
+  return ProcFileNumber("/proc/self/smaps_rollup", "Private_Dirty:", 0);
 }
 
 // What GLASS holds after 1 and after 1,000 horse reports appended as the name field's Enter
