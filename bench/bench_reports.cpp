@@ -1,6 +1,7 @@
 // The horse report and the chart report on the benchmark database, run as the viewer runs them.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <random>
@@ -92,6 +93,17 @@ double DiskReadBytes() {
   return ProcFileNumber("/proc/self/io", "read_bytes:", 0);
 }
 
+// What the kernel counted for this process so far: page faults that had to wait for the disk,
+// and voluntary context switches (one for every wait, for a read or a fault).
+struct WaitCounts {
+  double majorFaults = 0, waits = 0;
+};
+WaitCounts CurrentWaits() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return {static_cast<double>(usage.ru_majflt), static_cast<double>(usage.ru_nvcsw)};
+}
+
 // Names for the cold runs, taken with the database loaded once and closed again: nothing of it
 // stays mapped while the files are evicted.
 std::vector<std::string> ColdNames() {
@@ -106,6 +118,7 @@ void BM_ColdFirstReport(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
   double readBytes = 0;
+  WaitCounts waited;
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
@@ -113,15 +126,22 @@ void BM_ColdFirstReport(benchmark::State& state) {
       LoadedDatabase loaded;
       ReportRun run(loaded);
       const double before = DiskReadBytes();
+      const WaitCounts waitsBefore = CurrentWaits();
       state.ResumeTiming();
       HorseReport(run.horseContext, names[i++ % names.size()]);
       benchmark::DoNotOptimize(run.screen);
       state.PauseTiming();
+      const WaitCounts waitsAfter = CurrentWaits();
+      waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
+      waited.waits += waitsAfter.waits - waitsBefore.waits;
       readBytes += DiskReadBytes() - before;
     }
     state.ResumeTiming();
   }
-  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
+  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
+  state.counters["read_kB"] = readBytes / 1024 / runs;
+  state.counters["major_faults"] = waited.majorFaults / runs;
+  state.counters["waits"] = waited.waits / runs;
 }
 BENCHMARK(BM_ColdFirstReport)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -129,6 +149,7 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
   double readBytes = 0;
+  WaitCounts waited;
   PreadReport twin;
   for (auto _ : state) {
     state.PauseTiming();
@@ -137,15 +158,22 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
     StartupGlobals globals;
     db.Load(BenchData::Get().Folder(), BenchToday(), globals);
     const double before = DiskReadBytes();
+    const WaitCounts waitsBefore = CurrentWaits();
     state.ResumeTiming();
     db.HorseReport(names[i++ % names.size()], globals, twin);
     benchmark::DoNotOptimize(twin);
     state.PauseTiming();
+    const WaitCounts waitsAfter = CurrentWaits();
+    waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
+    waited.waits += waitsAfter.waits - waitsBefore.waits;
     readBytes += DiskReadBytes() - before;
     db.Close();
     state.ResumeTiming();
   }
-  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
+  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
+  state.counters["read_kB"] = readBytes / 1024 / runs;
+  state.counters["major_faults"] = waited.majorFaults / runs;
+  state.counters["waits"] = waited.waits / runs;
 }
 BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
 
