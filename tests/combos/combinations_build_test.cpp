@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "viewer/database/database_error.h"
 #include "viewer/reports/combinations.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "viewer/reports/combinations.h"
 #include "viewer/windows/combo_list.h"
 #include "viewer/windows/combo_list_save.h"

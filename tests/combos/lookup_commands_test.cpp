@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "tests/support/program_run.h"
 #include "viewer/database/tracks.h"
 

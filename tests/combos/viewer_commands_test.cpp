@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "viewer/database/tracks.h"
 #include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"

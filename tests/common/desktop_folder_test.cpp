@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/common/file_helpers.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 
 namespace hoofline {

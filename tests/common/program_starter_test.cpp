@@ -14,7 +14,7 @@
 
 #include "platform/document_opener.h"
 #include "platform/single_instance_lock.h"
-#include "tests/common/file_helpers.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 
 namespace hoofline {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/core_world.h"
+#include "tests/support/viewer/core_world.h"
 
 namespace hoofline::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/cp437.h"
-#include "tests/core/core_world.h"
+#include "tests/support/viewer/core_world.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"

@@ -10,7 +10,7 @@
 
 #include "common/sample_marker.h"
 #include "dbwriter/database_image.h"
-#include "tests/core/core_world.h"
+#include "tests/support/viewer/core_world.h"
 #include "viewer/shell/startup_notice.h"
 
 namespace hoofline {

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "common/cp437.h"
-#include "tests/core/core_world.h"
+#include "tests/support/viewer/core_world.h"
 #include "tests/core/recording_printer.h"
 
 namespace hoofline::testing {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui_support/recording_opener.h"
-#include "tests/gui_support/window_driving.h"
+#include "tests/support/qt/recording_opener.h"
+#include "tests/support/qt/window_driving.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"

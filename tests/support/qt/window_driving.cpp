@@ -1,4 +1,4 @@
-#include "tests/gui_support/window_driving.h"
+#include "tests/support/qt/window_driving.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/core/core_world.h"
+#include "tests/support/viewer/core_world.h"
 
 #include "common/cp437.h"
 

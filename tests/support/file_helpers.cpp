@@ -1,4 +1,4 @@
-#include "tests/common/file_helpers.h"
+#include "tests/support/file_helpers.h"
 
 #include <sys/stat.h>
 

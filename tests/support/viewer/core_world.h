@@ -10,7 +10,7 @@
 #include "tests/support/fixture_database.h"
 #include "tests/support/standard_world.h"
 #include "tests/support/temp_dir.h"
-#include "tests/viewer_support/started_viewer.h"
+#include "tests/support/viewer/started_viewer.h"
 
 namespace hoofline::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/viewer_support/started_viewer.h"
+#include "tests/support/viewer/started_viewer.h"
 
 namespace hoofline::fixture {
 
