@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/store_fixture.h"
 #include "tests/support/program_run.h"
+#include "tests/support/store_fixture.h"
 #include "viewer/database/tracks.h"
 
 namespace hoofline {

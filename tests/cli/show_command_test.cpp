@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/cp437.h"
-#include "tests/support/viewer/core_world.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/viewer/core_world.h"
 
 namespace hoofline::testing {
 namespace {

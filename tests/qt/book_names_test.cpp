@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 #include <fstream>
 
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/book_directory_dialog.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/row_list.h"

@@ -6,7 +6,7 @@
 
 #include "common/sample_marker.h"
 #include "dbwriter/database_image.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/main_form.h"
 
 namespace hoofline::gui_test {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/main_form.h"
 
 namespace hoofline::gui_test {

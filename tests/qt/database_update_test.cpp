@@ -7,7 +7,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/database/utilities.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"

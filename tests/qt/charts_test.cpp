@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QtTest/QTest>
 
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"

@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/fixture_database.h"
 #include "tests/support/qt/recording_opener.h"
 #include "tests/support/qt/window_driving.h"
-#include "tests/support/fixture_database.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
 #include "viewer/qt/viewer_settings.h"

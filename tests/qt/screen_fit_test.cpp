@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/qt/printer_setup_dialog.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/book_directory_dialog.h"
 #include "viewer/qt/chart_browser_dialog.h"
 #include "viewer/qt/combo_list_dialog.h"

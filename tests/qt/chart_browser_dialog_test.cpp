@@ -1,12 +1,13 @@
 // F5: the chart browser's day list (built at its first showing), the tracks of a clicked day,
 // the races of a chosen track and the chart of a chosen race.
+#include "viewer/qt/chart_browser_dialog.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
 #include "side_fixture.h"
 #include "viewer/database/tracks.h"
-#include "viewer/qt/chart_browser_dialog.h"
 #include "viewer/qt/main_form.h"
 
 namespace hoofline::side_test {

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "common/cp437.h"
+#include "tests/shell/recording_printer.h"
 #include "tests/support/viewer/core_world.h"
-#include "tests/core/recording_printer.h"
 
 namespace hoofline::testing {
 namespace {

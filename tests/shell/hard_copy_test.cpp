@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/recording_printer.h"
+#include "tests/shell/recording_printer.h"
 #include "viewer/reports/screen_lines.h"
 
 namespace hoofline::testing {

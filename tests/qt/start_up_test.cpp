@@ -13,7 +13,7 @@
 
 #include "platform/qt/message_box.h"
 #include "platform/single_instance_lock.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "tests/support/scoped_variable.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"

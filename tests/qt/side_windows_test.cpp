@@ -12,7 +12,7 @@
 
 #include "platform/qt/key_posting.h"
 #include "platform/qt/message_box.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/horse_history_window.h"
 #include "viewer/qt/horse_picker_window.h"

@@ -13,7 +13,7 @@
 
 #include "platform/qt/printer_setup_dialog.h"
 #include "platform/qt/qt_hard_copy_printer.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"

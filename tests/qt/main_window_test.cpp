@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "platform/qt/message_box.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/help_form.h"

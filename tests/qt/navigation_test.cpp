@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "tests/gui/gui_fixture.h"
+#include "tests/qt/gui_fixture.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/horse_picker_window.h"
