@@ -1,8 +1,9 @@
 // Runs the window tests headless: the offscreen platform unless another one is asked for, with
 // one screen of 1366 x 768 (a small laptop's, which every window must fit), 96 dpi so that pixel
-// layouts are the same everywhere, and a private runtime folder (the viewer's
-// single-instance lock lives there, so parallel test runs never meet). As in the viewer's own
-// main, the last window closing ends no loop: the viewer quits when its main window closes.
+// layouts are the same everywhere, and a private runtime folder (the viewer's and the
+// launcher's single-instance locks live there, so parallel test runs never meet). As in the
+// viewer's own main, the last window closing ends no loop: the viewer quits when its main window
+// closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
