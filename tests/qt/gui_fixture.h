@@ -1,7 +1,7 @@
 #pragma once
 
 // The viewer's main window with its side windows over a small fixture database, shown and
-// active on the offscreen platform, driven as a user does (tests/gui_support).
+// active on the offscreen platform, driven as a user does (tests/support/qt).
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A running main window with all its side windows over a small fixture database, driven the
-// way a user does (tests/gui_support).
+// way a user does (tests/support/qt).
 
 #include <gtest/gtest.h>
 
