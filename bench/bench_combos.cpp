@@ -32,6 +32,7 @@ const Combinations& GeneratedList(int n) {
       return text;
     };
     std::vector<std::string> partners;
+    partners.reserve(300);
     for (int i = 0; i < 300; ++i) partners.push_back(LowerText(letters(6) + " " + letters(5)));
     Combinations c;
     for (int i = 0; i < n; ++i) {

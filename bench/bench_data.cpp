@@ -53,7 +53,7 @@ void WriteSample(const fs::path& folder) {
 // The cached sample database, written first into a private folder beside it and then renamed
 // into place, so a cut-short or concurrent run never leaves a half-written one to be reused.
 fs::path CachedSample() {
-  const fs::path folder = fs::temp_directory_path() / ("hoofline-bench-" + std::to_string(kRaces));
+  fs::path folder = fs::temp_directory_path() / ("hoofline-bench-" + std::to_string(kRaces));
   if (HoldsDatabase(folder)) return folder;
   std::string staging = folder.string() + ".writing-XXXXXX";
   if (::mkdtemp(staging.data()) == nullptr) {

@@ -106,6 +106,7 @@ int RunHorsesCommand(int argc, char** argv) {
       return 1;
     }
     std::vector<std::string> lines;
+    lines.reserve(matches.size());
     for (const NameMatch& match : matches) lines.push_back(HorseLine(db, globals, match));
     PrintCp437Lines(lines);
     return 0;

@@ -76,6 +76,7 @@ int RunRacesCommand(int argc, char** argv) {
       return 1;
     }
     std::vector<std::string> lines;
+    lines.reserve(races.size());
     for (const CardRace& race : races) lines.push_back(race.line);
     PrintCp437Lines(lines);
     return 0;

@@ -4,7 +4,7 @@
 
 namespace hoofline {
 
-// Module ShortCut: desktop shortcuts as freedesktop launchers.
+// Desktop shortcuts, written as freedesktop launchers.
 
 // Writes (desktop folder) + "/" + name + ".desktop", a launcher that starts the program at the
 // full path `target` in target's folder. An existing file of that name is replaced. When the

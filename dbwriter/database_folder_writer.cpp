@@ -101,7 +101,7 @@ DatabaseLayout WriteDatabaseFolder(const World& world, const std::string& folder
   if (!target.has_filename() || target == target.root_path()) {
     throw WriterError(folder + ": not a folder a database can be written into");
   }
-  const std::string shown = folder;
+  const std::string& shown = folder;
 
   struct stat info {};
   const bool exists = ::lstat(target.c_str(), &info) == 0;

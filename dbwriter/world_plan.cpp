@@ -38,21 +38,24 @@ void CheckRaces(const World& world) {
     }
     for (std::size_t i = 0; i < race.starters.size(); ++i) {
       const Starter& s = race.starters[i];
-      const std::string who = RaceName(world, r) + ", starter " + std::to_string(i + 1);
+      // The subject of a message is built only for a refusal: a large world has millions of
+      // starters.
+      const auto who = [&] { return RaceName(world, r) + ", starter " + std::to_string(i + 1); };
       if (s.horse >= kHorseNumberLimit) {
-        throw WriterError(who + ": horse number " + std::to_string(s.horse) +
+        throw WriterError(who() + ": horse number " + std::to_string(s.horse) +
                           " is not below 0x80000");
       }
       if (s.trainer > 0x7FFF) {
-        throw WriterError(who + ": trainer number " + std::to_string(s.trainer) +
+        throw WriterError(who() + ": trainer number " + std::to_string(s.trainer) +
                           " is above 0x7FFF");
       }
       if (s.jockey > 0x3FFF) {
-        throw WriterError(who + ": jockey number " + std::to_string(s.jockey) + " is above 0x3FFF");
+        throw WriterError(who() + ": jockey number " + std::to_string(s.jockey) +
+                          " is above 0x3FFF");
       }
       for (std::size_t j = 0; j < i; ++j) {
         if (race.starters[j].horse == s.horse) {
-          throw WriterError(who + ": horse " + std::to_string(s.horse) +
+          throw WriterError(who() + ": horse " + std::to_string(s.horse) +
                             " starts twice in the race");
         }
       }

@@ -157,6 +157,7 @@ WorldBuilder BigFieldWorld() {
   const auto t = w.Trainer("BAFFERT BOB");
   const auto j = w.Jockey("SMITH MIKE");
   std::vector<std::uint32_t> horses;
+  horses.reserve(16);
   const char* names[] = {"AMBER",  "BLAZE", "COMET", "DUSK", "EMBER", "FLINT", "GALE", "HAVEN",
                          "INDIGO", "JUNO",  "KITE",  "LARK", "MISTY", "NOVA",  "ONYX", "PIKE"};
   for (int i = 0; i < 16; ++i) horses.push_back(w.Horse(names[i], 2018 + i % 4, i % 3 == 0));

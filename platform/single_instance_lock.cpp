@@ -202,7 +202,10 @@ SingleInstanceLock SingleInstanceLock::Acquire(const std::string& name, int wait
 }
 
 SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept
-    : state_(other.state_), fd_(other.fd_), error_(other.error_), problem_(other.problem_) {
+    : state_(other.state_),
+      fd_(other.fd_),
+      error_(other.error_),
+      problem_(std::move(other.problem_)) {
   other.fd_ = -1;
   if (other.state_ == State::Held) other.state_ = State::Released;
 }

@@ -5,7 +5,7 @@ class QWidget;
 
 namespace hoofline {
 
-// Runs `dialog` modally the way the desktop of the design runs a modal window. The dialog is
+// Runs `dialog` modally the way a Windows desktop runs a modal window. The dialog is
 // active, with the keyboard on `focus` (its own focus widget when null), before its loop handles
 // the first event, so keys posted just before it opens (the combination list's reveal keys)
 // reach it. When it closes, `owner` is active again before anything else runs, so keys posted
@@ -20,7 +20,7 @@ int RunModal(QDialog& dialog, QWidget* focus, QWidget* owner);
 int RunModal(QDialog& dialog, QWidget* focus = nullptr);
 
 // True while the innermost modal run's dialog has closed but its loop has not yet returned to
-// the code that opened it. The design's modal loop ends with the input that closed the window,
+// the code that opened it. A Windows modal loop ends with the input that closed the window,
 // so input that follows reaches the owner only after the opening command has gone on; posted
 // keys wait while this holds.
 bool ModalRunEnding();

@@ -4,7 +4,7 @@
 
 namespace hoofline {
 
-// The Windows system colours that some windows of the design name, as the standard Windows
+// The Windows system colours that some of the windows name, as the standard Windows
 // colour scheme has them. They stay fixed here rather than following the desktop theme, so the
 // windows look the same everywhere (yellow names on black, for instance).
 inline QColor InactiveCaptionTextColour() {

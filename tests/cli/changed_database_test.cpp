@@ -25,6 +25,7 @@ struct SeamReset {
 
 int RunInProcess(std::vector<std::string> words) {
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   return RunCli(static_cast<int>(words.size()), argv.data());

@@ -37,7 +37,9 @@ TEST(Cp437, HighHalfAsWritten) {
 // control range and 0x7F as control characters, which is why those are checked above).
 TEST(Cp437, HighHalfAgreesWithSystemConverter) {
   iconv_t cd = iconv_open("UTF-8", "IBM437");
-  if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no IBM437 converter";
+  // iconv_open reports failure as (iconv_t)-1: the cast is the API's own.
+  const auto failed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+  if (cd == failed) GTEST_SKIP() << "no IBM437 converter";
   for (int b = 0x80; b <= 0xFF; ++b) {
     char in[1] = {static_cast<char>(b)};
     char out[8] = {};

@@ -29,14 +29,13 @@ TEST_F(NameInput, EveryByteValueThroughNameEditKeyPress) {
     const int closes = host_.closeRequests;
     const std::size_t messages = host_.messages.size();
     const int passed = core_.NameEditKeyPress(c);
+    // Enter, Esc and the upper half are dropped; control characters pass, Tab too (after its
+    // message); lower-case letters become capitals; of the rest only the accepted ones pass.
+    const bool dropped = c > 128 || c == 13 || c == 27;
     int expected = 0;
-    if (c > 128 || c == 13 || c == 27) {
-      expected = 0;
-    } else if (c < 32) {
-      expected = c;  // control characters pass, Tab too (after its message)
-    } else if (c >= 'a' && c <= 'z') {
+    if (!dropped && c >= 'a' && c <= 'z') {
       expected = c - 32;
-    } else if (kAccepted.find(static_cast<char>(c)) != std::string::npos) {
+    } else if (!dropped && (c < 32 || kAccepted.find(static_cast<char>(c)) != std::string::npos)) {
       expected = c;
     }
     EXPECT_EQ(passed, expected) << "character " << c;

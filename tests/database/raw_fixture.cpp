@@ -201,6 +201,7 @@ void WritePeople(const std::string& folder, const PersonFiles& files,
   PutLE16(idx, static_cast<std::uint32_t>(added.size()));
   PadTo(idx, 32);
   std::vector<const PersonSpec*> all;
+  all.reserve(main.size() + added.size());
   for (const PersonSpec& p : main) all.push_back(&p);
   for (const PersonSpec& p : added) all.push_back(&p);
   unsigned largest = 0;

@@ -135,7 +135,7 @@ TEST(ChartFiles, MainAndAddedRunsAreEachSortedAndCounted) {
 
 TEST(ChartFiles, CareersChainInDayOrderWhateverTheRaceOrder) {
   World world;
-  auto add = [&](std::uint16_t day, unsigned track, std::vector<std::uint32_t> horses) {
+  auto add = [&](std::uint16_t day, unsigned track, const std::vector<std::uint32_t>& horses) {
     Race race;
     race.day = day;
     race.track = track;

@@ -126,7 +126,8 @@ TEST_F(MainWindow, WideLayoutIsCentredSidewaysAndHalfWayUp) {
   Start();
   const QRect screen = form_->screen()->availableGeometry();
   const int centredTop = screen.y() + (screen.height() - form_->frameGeometry().height()) / 2;
-  EXPECT_NEAR(form_->pos().y(), centredTop / 2, 2);
+  const int halfWayTop = centredTop / 2;
+  EXPECT_NEAR(form_->pos().y(), halfWayTop, 2);
   EXPECT_NEAR(form_->frameGeometry().center().x(), screen.center().x(), 3);
 }
 

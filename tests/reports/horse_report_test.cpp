@@ -343,6 +343,7 @@ TEST(HorseReport, ShowsSevenStartsButListsThirty) {
   FixtureDatabase db;
   const People people(db);
   std::vector<Start> starts;
+  starts.reserve(32);
   for (int i = 0; i < 32; ++i) starts.push_back(At(static_cast<std::uint16_t>(kNewest - 7 * i)));
   db.AddHorse("IRONHORSE", Options(people), starts);
   LoadedReports loaded(db, kNewest);

@@ -465,6 +465,7 @@ TEST(Labels, AlternateViewRedrawsTheHorseOnScreenAndLeavesAChart) {
   const auto before = w.core.glass.lines;
   auto rows = [&] {
     std::vector<std::string> all;
+    all.reserve(static_cast<std::size_t>(w.core.history.RowCount()));
     for (int i = 0; i < w.core.history.RowCount(); ++i) all.push_back(w.core.history.Row(i));
     return all;
   };

@@ -3,14 +3,13 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "tests/support/temp_dir.h"
-
-extern char** environ;
 
 namespace hoofline::fixture {
 
@@ -35,6 +34,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   std::vector<std::string> all = {program};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(all.size() + 1);
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
 

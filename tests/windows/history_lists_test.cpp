@@ -61,6 +61,7 @@ class HistoryListsTest : public ::testing::Test {
   }
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
+    rows.reserve(HorseHistory::kRows);
     for (int i = 0; i < HorseHistory::kRows; ++i) rows.push_back(history.Row(i));
     return rows;
   }

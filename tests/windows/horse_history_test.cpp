@@ -36,6 +36,7 @@ void WriteAll(const std::string& path, const std::string& bytes) {
 
 std::vector<std::string> Rows(const HorseHistory& h) {
   std::vector<std::string> rows;
+  rows.reserve(static_cast<std::size_t>(h.RowCount()));
   for (int i = 0; i < h.RowCount(); ++i) rows.push_back(h.Row(i));
   return rows;
 }

@@ -12,7 +12,7 @@
 
 namespace hoofline {
 
-// Module _Charts: CHART.MAP (sorted race index, 8-byte records) and CHART.IDX (race blocks of
+// The chart files: CHART.MAP (sorted race index, 8-byte records) and CHART.IDX (race blocks of
 // 32-byte records).
 class Charts {
  public:

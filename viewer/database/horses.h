@@ -22,7 +22,7 @@ void UnpackNameInto(const std::uint8_t* bytes, std::size_t byteCount, std::size_
 int ComparePackedName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n,
                       std::size_t length, std::string_view target);
 
-// Module _Horses: HORSE.IDX (name-sorted horse records) and HORSE.MAP (horse number -> record).
+// The horse files: HORSE.IDX (name-sorted horse records) and HORSE.MAP (horse number -> record).
 class Horses {
  public:
   void HorseOpen(const std::string& folder);

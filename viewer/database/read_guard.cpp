@@ -46,8 +46,10 @@ void OnBusError(int signal, siginfo_t* info, void* /*context*/) {
     const std::uintptr_t begin = slot.begin.load(std::memory_order_acquire);
     if (end == 0 || address < begin || address >= end) continue;
     const std::uintptr_t length = (end - begin + PageSize() - 1) / PageSize() * PageSize();
-    void* replaced = ::mmap(reinterpret_cast<void*>(begin), length, PROT_READ,
-                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    // The slots hold the mappings' bounds as integers, compared with the faulting address above;
+    // mapping over the faulted one needs its start as a pointer again.
+    void* replaced = ::mmap(reinterpret_cast<void*>(begin),  // NOLINT(performance-no-int-to-ptr)
+                            length, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     if (replaced == MAP_FAILED) return PassOn(signal, info);
     slot.faulted.store(true, std::memory_order_release);
     return;  // the read is restarted and now sees zero bytes

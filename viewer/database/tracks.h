@@ -5,7 +5,7 @@
 
 namespace hoofline {
 
-// Module _TRACKS: the constant track table and the surface and condition words.
+// The constant track table and the surface and condition words.
 
 // TrackTable entry (number and 0x7F): 28 characters, the code (1-3), the group mark (4) and the
 // name padded with blanks to 24 characters (5-28).

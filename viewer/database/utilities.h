@@ -7,7 +7,7 @@
 
 namespace hoofline {
 
-// Module _utilities: the day-number calendar, race words and short texts (at most 255
+// The day-number calendar, race words and short texts (at most 255
 // characters; longer results are cut at 255). Texts are CP437 byte strings.
 
 struct CalendarDate {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/message_box.h"
@@ -91,10 +92,11 @@ void SetRows(QListWidget* list, const std::vector<std::string>& rows, int rowHei
 // Runs `chosen` with the selected line whenever a click or a movement key selects one (the
 // list taking the focus only marks a line, it selects none).
 void OnSelection(QListWidget* list, QObject* receiver, std::function<void(int)> chosen) {
-  QObject::connect(list, &QListWidget::itemSelectionChanged, receiver, [list, chosen] {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (!selected.isEmpty()) chosen(list->row(selected.first()));
-  });
+  QObject::connect(list, &QListWidget::itemSelectionChanged, receiver,
+                   [list, chosen = std::move(chosen)] {
+                     const QList<QListWidgetItem*> selected = list->selectedItems();
+                     if (!selected.isEmpty()) chosen(list->row(selected.first()));
+                   });
 }
 
 }  // namespace

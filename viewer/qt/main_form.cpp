@@ -170,7 +170,7 @@ void MainForm::WireControls() {
   };
   for (const auto& [label, command] : labelCommands) {
     connect(label, &ClickableLabel::clicked, this,
-            [this, command] { Guarded([&] { (core_.*command)(); }); });
+            [this, command = command] { Guarded([&] { (core_.*command)(); }); });
   }
   const std::pair<QPushButton*, Command> buttonCommands[] = {
       {chartButton_, &ViewerCore::ChartButtonClick},
@@ -179,7 +179,7 @@ void MainForm::WireControls() {
   };
   for (const auto& [button, command] : buttonCommands) {
     connect(button, &QPushButton::clicked, this,
-            [this, command] { Guarded([&] { (core_.*command)(); }); });
+            [this, command = command] { Guarded([&] { (core_.*command)(); }); });
   }
 }
 

@@ -9,8 +9,8 @@ namespace hoofline {
 // its events on: a key going down (as a Windows virtual key code; a consumed key goes no
 // further), a typed character (which the handler lets through, replaces, or drops by answering 0),
 // gaining and losing the focus inside the window. Switching to another window (a modal side window,
-// another program) is not an exit: the field stays the window's active control, as the design's
-// window system has it. Draws the solid 6 x 42 caret.
+// another program) is not an exit: the field stays the window's active control, as it does on a
+// Windows desktop. Draws the solid 6 x 42 caret.
 class NameEdit : public QLineEdit {
   Q_OBJECT
 

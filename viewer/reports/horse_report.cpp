@@ -48,8 +48,8 @@ class HorseReportWriter {
   void Run(const std::string& name);
 
  private:
-  // B: the search, with the picker when the name is not found; `shown` becomes the name that
-  // was found. False when the picker was cancelled.
+  // Looks the name up, offering the picker when it is not found; `shown` becomes the name
+  // that was found. False when the picker was cancelled.
   bool FindHorse(std::string& shown, HorseRecord& horse, std::string& key);
   void WriteHeader(const HorseRecord& horse, const std::string& key);
   void WriteRestLines(int count);
@@ -81,7 +81,7 @@ void HorseReportWriter::Run(const std::string& name) {
   std::string key;
   if (!FindHorse(shown, horse, key)) return;
 
-  // C: bookkeeping.
+  // The horse is now the one shown: the history, the current horse and people, the title.
   if (!nav.BrowsingHistory) nav.HistoryPos = 0;
   nav.HorseShown = true;
   ctx_.globals.CurrentHorse = horse.Horse();
@@ -99,7 +99,7 @@ void HorseReportWriter::Run(const std::string& name) {
   report.SelectedRace = 0;
   WriteHeader(horse, key);
 
-  // E: the chain of starts, newest first.
+  // The horse's starts, newest first: each start found in the charts names the one before it.
   nav.ChartStepped = false;
   nav.ChartSameCard = false;
   for (int i = 1; i <= kListedStarts; ++i) {
@@ -186,7 +186,7 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   const RaceKey raceKey = report.RaceKeys[slot];
   const DayNumber day = KeyDay(raceKey);
 
-  // F.1 A trainer line when the trainer changed.
+  // A trainer line above the start when the trainer differs from the one listed last.
   const std::uint16_t trainer = starter.Trainer() & 32767;
   if (trainer != lastTrainer_) {
     std::string line = StartTemplate();
@@ -221,7 +221,7 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
           ConditionWord(surface & 1, conditionIndex) + " " + FurlongText(distance) +
               SurfaceChar(surface & 0x23));
 
-  // F.10 The figure, placed against the newest start's base figure.
+  // The figure, placed against the newest start's base figure.
   const int base = FigureByte(header.BaseFigure());
   const int figure = Figure60(base + FigureByte(starter.FigureD()));
   if (slot == 1) report.NewestBase = static_cast<std::int16_t>(Figure60(base));
@@ -237,7 +237,7 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   PutText(line, column, field);
   if (line[46] == ' ') line[46] = '|';
 
-  // F.11 The other figure views replace the inside of the box.
+  // The other figure views replace the inside of the box.
   std::string inside;
   switch (ctx_.figureView) {
     case 1: {

@@ -11,7 +11,7 @@
 namespace hoofline {
 namespace {
 
-constexpr off_t kMaxBytes = 64 * 1024;
+constexpr off_t kMaxBytes = off_t{64} * 1024;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r");

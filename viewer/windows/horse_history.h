@@ -19,7 +19,7 @@ class HistoryFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Module HorseHistory: the 30 rows of the horse history list (HorseHistoryMenu), newest first,
+// The 30 rows of the horse history list (HorseHistoryMenu), newest first,
 // with its selection, the window's keys and the History.Lst file. The history window shows these
 // rows; the main window and the horse report change them only through the calls below.
 class HorseHistory {

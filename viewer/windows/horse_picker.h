@@ -11,7 +11,7 @@ namespace hoofline {
 
 class Horses;
 
-// Module HorseIndex: the horse picker (TNoSuchHORSE) offered when a typed name is not in
+// The horse picker (TNoSuchHORSE) offered when a typed name is not in
 // HORSE.IDX. 255 name slots around the nearest record, a 15-row window over them moved by
 // PickShift, the selection, and the keys and mouse presses that scroll and choose.
 class HorsePicker {

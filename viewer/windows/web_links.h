@@ -34,7 +34,7 @@ class WebLinks {
   static const std::array<std::string, kLineCount> kDefaultAddresses;
   static const std::array<std::string, kLineCount> kSettingKeys;
   static const std::string kSettingsFileName;  // "weblinks.ini"
-  static constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+  static constexpr std::size_t kMaxSettingsBytes = std::size_t{64} * 1024;
   static constexpr std::size_t kMaxAddressLength = 8000;
 
   WebLinks() : addresses_(kDefaultAddresses) {}

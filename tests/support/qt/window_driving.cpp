@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace hoofline::window_test {
 
@@ -52,17 +53,20 @@ ModalWatch::ModalWatch(std::function<bool(QWidget*)> isWindow, std::function<voi
     : timer_(new QTimer) {
   auto started = std::make_shared<QElapsedTimer>();
   started->start();
-  QObject::connect(timer_, &QTimer::timeout, timer_, [=, ran = ran_, timer = timer_] {
-    QWidget* modal = QApplication::activeModalWidget();
-    const bool up = modal != nullptr && isWindow(modal) && QApplication::activeWindow() == modal &&
-                    QApplication::focusWidget() != nullptr &&
-                    QApplication::focusWidget()->window() == modal;
-    if (!up && started->elapsed() < timeoutMs) return;
-    timer->stop();
-    if (!up) return;
-    *ran = true;
-    action(modal);
-  });
+  QObject::connect(timer_, &QTimer::timeout, timer_,
+                   [isWindow = std::move(isWindow), action = std::move(action), started, timeoutMs,
+                    ran = ran_, timer = timer_] {
+                     QWidget* modal = QApplication::activeModalWidget();
+                     const bool up = modal != nullptr && isWindow(modal) &&
+                                     QApplication::activeWindow() == modal &&
+                                     QApplication::focusWidget() != nullptr &&
+                                     QApplication::focusWidget()->window() == modal;
+                     if (!up && started->elapsed() < timeoutMs) return;
+                     timer->stop();
+                     if (!up) return;
+                     *ran = true;
+                     action(modal);
+                   });
   timer_->start(10);
 }
 
