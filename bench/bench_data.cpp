@@ -1,17 +1,21 @@
 #include "bench_data.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #include "dbwriter/database_writer.h"
 #include "dbwriter/sample_world.h"
+#include "viewer/database/horses.h"
 
 namespace hoofline::bench {
 namespace {
@@ -95,6 +99,40 @@ LoadedDatabase::LoadedDatabase() {
 
 LoadedDatabase::~LoadedDatabase() {
   db.CloseAll();
+}
+
+std::vector<std::string> RecentHorseNames(LoadedDatabase& loaded, std::size_t count) {
+  constexpr DayNumber kRecentDays = 60;
+  Horses& horses = loaded.db.horses;
+  const DayNumber since = static_cast<DayNumber>(loaded.globals.LastChartDay - kRecentDays);
+  std::vector<std::string> names;
+  const std::int64_t total = std::int64_t{horses.MainCount()} + horses.AddedCount();
+  for (std::int64_t n = 1; n <= total; ++n) {
+    const HorseRecord horse = horses.HorseRead(n);
+    ChartRecord starter;
+    if (horse.LastRace() == kNoRace || KeyDay(horse.LastRace()) < since ||
+        loaded.db.charts.ChartFind(horse.LastRace(), starter) < 1) {
+      continue;
+    }
+    std::string name = UnpackName(horse.PackedName(), 16, 24, 24);
+    name.erase(name.find_last_not_of(' ') + 1);
+    HorseRecord found;
+    if (horses.HorseFind(name, found) > 0) names.push_back(name);
+  }
+  std::shuffle(names.begin(), names.end(), std::mt19937(17));
+  if (names.size() > count) names.resize(count);
+  if (names.empty()) throw std::runtime_error("the database has no horse with a recent start");
+  return names;
+}
+
+void EvictDatabaseFiles() {
+  for (const char* name : kFiles) {
+    const std::string path = BenchData::Get().Folder() + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + path);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+  }
 }
 
 }  // namespace hoofline::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "viewer/database/database_load.h"
 
@@ -36,5 +37,14 @@ struct LoadedDatabase {
   Database db;
   StartupGlobals globals;
 };
+
+// Names, as typed, of up to `count` horses whose newest start is in the last two months of
+// racing and can be found in CHART.IDX (the horses one looks up), in a shuffled order.
+std::vector<std::string> RecentHorseNames(LoadedDatabase& loaded, std::size_t count = 1024);
+
+// The twelve files of the benchmark database dropped from the page cache
+// (posix_fadvise POSIX_FADV_DONTNEED), so that the next reads come from the disk. Pages still
+// mapped by this or another process stay.
+void EvictDatabaseFiles();
 
 }  // namespace hoofline::bench

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "pread_twin.h"
 #include "viewer/database/horses.h"
 #include "viewer/database/utilities.h"
 
@@ -20,7 +21,7 @@ double Share(std::size_t part, std::size_t whole) {
 
 // The whole start-up load: open and map the twelve files, walk CHART.MAP, read the middle
 // records; closed again after each round.
-void BM_LoadDatabase(benchmark::State& state) {
+void BM_StartupLoad(benchmark::State& state) {
   const LoadOptions options = BenchData::Get().Options();
   std::size_t rows = 0;
   for (auto _ : state) {
@@ -33,7 +34,25 @@ void BM_LoadDatabase(benchmark::State& state) {
   }
   state.counters["day_rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
+
+// The same load with one pread per record: the twelve files opened, CHART.MAP walked record by
+// record, the middle records read; closed again after each round.
+void BM_StartupLoadPread(benchmark::State& state) {
+  const LoadOptions options = BenchData::Get().Options();
+  const DayNumber today = options.today ? *options.today : LocalToday();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    PreadDatabase db;
+    StartupGlobals globals;
+    db.Load(BenchData::Get().Folder(), today, globals);
+    rows = globals.ChartDayCount;
+    benchmark::DoNotOptimize(globals.TrackPresence.data());
+    db.Close();
+  }
+  state.counters["day_rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_StartupLoadPread)->Unit(benchmark::kMillisecond);
 
 // Keys of races picked at random from CHART.MAP, as a starter's key (EntryIndex 1).
 std::vector<RaceKey> RandomKeys(const Charts& charts, std::size_t count, bool reachableOnly) {

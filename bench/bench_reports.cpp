@@ -3,47 +3,22 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench_data.h"
+#include "pread_twin.h"
 #include "viewer/database/horses.h"
 #include "viewer/reports/chart_report.h"
 #include "viewer/reports/horse_report.h"
+#include "viewer/shell/glass.h"
 #include "viewer/windows/horse_history.h"
 
 namespace hoofline::bench {
 namespace {
-
-constexpr std::size_t kNames = 1024;
-constexpr DayNumber kRecentDays = 60;
-
-// Names, as typed, of horses whose newest start is in the last two months of racing and can
-// be found in CHART.IDX: the horses one looks up.
-std::vector<std::string> RecentHorseNames(LoadedDatabase& loaded) {
-  Horses& horses = loaded.db.horses;
-  const DayNumber since = static_cast<DayNumber>(loaded.globals.LastChartDay - kRecentDays);
-  std::vector<std::string> names;
-  const std::int64_t total = std::int64_t{horses.MainCount()} + horses.AddedCount();
-  for (std::int64_t n = 1; n <= total; ++n) {
-    const HorseRecord horse = horses.HorseRead(n);
-    ChartRecord starter;
-    if (horse.LastRace() == kNoRace || KeyDay(horse.LastRace()) < since ||
-        loaded.db.charts.ChartFind(horse.LastRace(), starter) < 1) {
-      continue;
-    }
-    std::string name = UnpackName(horse.PackedName(), 16, 24, 24);
-    name.erase(name.find_last_not_of(' ') + 1);
-    HorseRecord found;
-    if (horses.HorseFind(name, found) > 0) names.push_back(name);
-  }
-  std::shuffle(names.begin(), names.end(), std::mt19937(17));
-  if (names.size() > kNames) names.resize(kNames);
-  if (names.empty()) throw std::runtime_error("the database has no horse with a recent start");
-  return names;
-}
 
 // What ViewerCore keeps for the reports, with its hooks: the history list records each name
 // shown; the picker (never needed for these names) is cancelled.
@@ -77,33 +52,153 @@ void BM_HorseReport(benchmark::State& state) {
 }
 BENCHMARK(BM_HorseReport)->Unit(benchmark::kMicrosecond);
 
-// The chart of one listed start (Enter on a horse screen, or the arrow keys): every start of
-// every name's report in turn.
-void BM_ChartReport(benchmark::State& state) {
+DayNumber BenchToday() {
+  const LoadOptions options = BenchData::Get().Options();
+  return options.today ? *options.today : LocalToday();
+}
+
+// The same reports with one pread per record, checked first against the viewer's: the same
+// starts found for every name, else the benchmark stops with an error.
+void BM_HorseReportPread(benchmark::State& state) {
   LoadedDatabase loaded;
   const std::vector<std::string> names = RecentHorseNames(loaded);
   ReportRun run(loaded);
-  std::vector<ReportState> reports;
+  PreadDatabase db;
+  StartupGlobals globals;
+  db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+  PreadReport twin;
   for (const std::string& name : names) {
     HorseReport(run.horseContext, name);
-    if (run.report.RaceCount > 0) reports.push_back(run.report);
-  }
-  std::size_t i = 0, slot = 0, drawn = 0, iterations = 0;
-  for (auto _ : state) {
-    ReportState& report = reports[i];
-    report.SelectedRace = static_cast<std::uint16_t>(slot);  // the chart steps on to slot + 1
-    ChartReportContext context{loaded.db, loaded.globals, run.screen, report, run.nav};
-    drawn += ChartReport(context);
-    ++iterations;
-    if (++slot == report.RaceCount) {
-      slot = 0;
-      i = (i + 1) % reports.size();
+    if (!db.HorseReport(name, globals, twin) || twin.RaceCount != run.report.RaceCount ||
+        twin.RaceEntries != run.report.RaceEntries) {
+      state.SkipWithError(("the pread reader differs on " + name).c_str());
+      return;
     }
   }
-  state.counters["drawn_share"] =
-      static_cast<double>(drawn) / static_cast<double>(std::max<std::size_t>(iterations, 1));
+  std::size_t i = 0, starts = 0;
+  for (auto _ : state) {
+    db.HorseReport(names[i++ % names.size()], globals, twin);
+    starts += twin.RaceCount;
+    benchmark::DoNotOptimize(twin);
+  }
+  db.Close();
+  state.counters["starts_listed"] =
+      static_cast<double>(starts) / static_cast<double>(std::max<std::size_t>(i, 1));
 }
-BENCHMARK(BM_ChartReport)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorseReportPread)->Unit(benchmark::kMicrosecond);
+
+// Bytes this process has had read from the disk so far (/proc/self/io).
+double DiskReadBytes() {
+  std::ifstream in("/proc/self/io");
+  std::string word;
+  while (in >> word) {
+    if (word == "read_bytes:") {
+      double bytes = 0;
+      in >> bytes;
+      return bytes;
+    }
+  }
+  return 0;
+}
+
+// Names for the cold runs, taken with the database loaded once and closed again: nothing of it
+// stays mapped while the files are evicted.
+std::vector<std::string> ColdNames() {
+  LoadedDatabase loaded;
+  return RecentHorseNames(loaded, 64);
+}
+
+// The first report after a cold start: the twelve files evicted from the page cache and the
+// start-up load run (neither timed; the load's walk brings CHART.MAP back), then one horse
+// report, timed, which reads what it needs of the other files from the disk.
+void BM_ColdFirstReport(benchmark::State& state) {
+  const std::vector<std::string> names = ColdNames();
+  std::size_t i = 0;
+  double readBytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EvictDatabaseFiles();
+    {
+      LoadedDatabase loaded;
+      ReportRun run(loaded);
+      const double before = DiskReadBytes();
+      state.ResumeTiming();
+      HorseReport(run.horseContext, names[i++ % names.size()]);
+      benchmark::DoNotOptimize(run.screen);
+      state.PauseTiming();
+      readBytes += DiskReadBytes() - before;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
+}
+BENCHMARK(BM_ColdFirstReport)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_ColdFirstReportPread(benchmark::State& state) {
+  const std::vector<std::string> names = ColdNames();
+  std::size_t i = 0;
+  double readBytes = 0;
+  PreadReport twin;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EvictDatabaseFiles();
+    PreadDatabase db;
+    StartupGlobals globals;
+    db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+    const double before = DiskReadBytes();
+    state.ResumeTiming();
+    db.HorseReport(names[i++ % names.size()], globals, twin);
+    benchmark::DoNotOptimize(twin);
+    state.PauseTiming();
+    readBytes += DiskReadBytes() - before;
+    db.Close();
+    state.ResumeTiming();
+  }
+  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
+}
+BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Private memory of this process in kB (anonymous and other private pages; a mapped database
+// file's pages are page cache and count as shared or clean, so Private_Dirty leaves them out).
+double PrivateDirtyKb() {
+  std::ifstream in("/proc/self/smaps_rollup");
+  std::string word;
+  while (in >> word) {
+    if (word == "Private_Dirty:") {
+      double kb = 0;
+      in >> kb;
+      return kb;
+    }
+  }
+  return 0;
+}
+
+// What GLASS holds after 1 and after 1,000 horse reports appended as the name field's Enter
+// appends them: the packed lines' storage and the process's private memory between the two.
+void BM_GlassAfterReports(benchmark::State& state) {
+  LoadedDatabase loaded;
+  const std::vector<std::string> names = RecentHorseNames(loaded);
+  ReportRun run(loaded);
+  double storedAfterOne = 0, storedAfterAll = 0, privateGrowth = 0;
+  for (auto _ : state) {
+    GlassModel glass;
+    HorseReport(run.horseContext, names[0]);
+    glass.AppendScreen(run.screen);
+    storedAfterOne = static_cast<double>(glass.lines.StoredBytes());
+    const double before = PrivateDirtyKb();
+    for (std::size_t i = 1; i < 1000; ++i) {
+      HorseReport(run.horseContext, names[i % names.size()]);
+      glass.AppendScreen(run.screen);
+    }
+    privateGrowth = PrivateDirtyKb() - before;
+    storedAfterAll = static_cast<double>(glass.lines.StoredBytes());
+    benchmark::DoNotOptimize(glass.lines.size());
+  }
+  state.counters["stored_kB_after_1"] = storedAfterOne / 1024;
+  state.counters["stored_kB_after_1000"] = storedAfterAll / 1024;
+  state.counters["private_kB_growth"] = privateGrowth;
+}
+BENCHMARK(BM_GlassAfterReports)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hoofline::bench

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace hoofline {
@@ -94,6 +95,47 @@ TEST(FurlongText, AsPrintfRoundsIt) {
   EXPECT_EQ(FurlongText(1540 + 30), " 7.1");  // 7.136...
   EXPECT_EQ(FurlongText(0), " 0.0");
   EXPECT_EQ(FurlongText(65535), "297.9");
+}
+
+TEST(FurlongText, EveryDistanceAsPrintfGivesIt) {
+  for (unsigned yards = 0; yards <= 0xFFFF; ++yards) {
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%4.1f", yards / 220.0);
+    ASSERT_EQ(FurlongText(static_cast<std::uint16_t>(yards)), expected) << yards;
+  }
+}
+
+TEST(DecimalText, RightAlignsAndKeepsLongNumbersWhole) {
+  const struct {
+    long long n;
+    unsigned width;
+    const char* text;
+  } cases[] = {
+      {7, 3, "  7"},
+      {-3, 2, "-3"},
+      {-3, 3, " -3"},
+      {12345, 3, "12345"},
+      {0, 0, "0"},
+      {0, 2, " 0"},
+      {-120, 2, "-120"},
+      {9223372036854775807LL, 0, "9223372036854775807"},
+      {-9223372036854775807LL - 1, 0, "-9223372036854775808"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecimalText(c.n, c.width).String(), c.text) << c.n;
+}
+
+TEST(ReportLine, WritesColumnsOfItsTemplateInPlace) {
+  ReportLine line(std::string(80, '.'));
+  line.Put(1, "ab");
+  line.Put(79, "xyz");  // cut at column 80
+  line.Put(-1, "123");  // only the part from column 1 lands
+  line.Put(40, '|');
+  line.Put(81, '!');
+  EXPECT_EQ(line.Text().size(), 80u);
+  EXPECT_EQ(line.Text().substr(0, 3), "3b.");
+  EXPECT_EQ(line.Text().substr(78), "xy");
+  EXPECT_EQ(line.At(40), '|');
+  EXPECT_EQ(ReportLine("short").Text().substr(0, 7), "short  ");
 }
 
 TEST(PutText, OverwritesWithinTheLine) {

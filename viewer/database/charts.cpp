@@ -21,7 +21,15 @@ void Charts::ChartOpen(const std::string& folder) {
   idx_.Open(folder, "CHART.IDX", 32, RecordFile::Access::Random);
   idx_.Header();
   // The cache belongs to the files it was filled from; a reopened store may see another database.
-  std::fill(cacheFilled_.begin(), cacheFilled_.end(), false);
+  // It is sized to the positions a search can read: those of the runs that lie in the file.
+  const std::int64_t runEnd =
+      std::max<std::int64_t>(mainCount_, 0) + std::max<std::int64_t>(addedCount_, 0);
+  const std::int64_t lastRecord =
+      std::min<std::int64_t>(runEnd, static_cast<std::int64_t>(map_.RecordCount()) - 1);
+  const auto entries =
+      static_cast<std::size_t>(std::max<std::int64_t>(lastRecord, 0) / kCacheStride + 1);
+  cache_.assign(entries, MapEntry{});
+  cacheFilled_.assign(entries, 0);
   open_ = true;
 }
 
@@ -50,20 +58,44 @@ ChartRecord Charts::ChartRead(std::int64_t n) const {
   return chart;
 }
 
-// Every 128th position is a top level of the search tree: those come from the cache, which only
-// covers positions below 0x80000; deeper or farther positions are read from the file.
-const std::uint8_t* Charts::MapCandidate(std::int64_t p) {
+// Every 128th position is a top level of the search tree: those come from the cache, the deeper
+// levels from the file. A position past the file is read from it, which raises its error.
+Charts::MapEntry Charts::MapCandidate(std::int64_t p) {
   if (trace_ != nullptr) trace_->positions.push_back(p);
-  if (p % 128 == 0 && static_cast<std::uint64_t>(p / 128) < kCacheEntries) {
-    const auto entry = static_cast<std::size_t>(p / 128);
-    if (!cacheFilled_[entry]) {
-      const std::uint8_t* record = map_.Record(p);
-      std::copy(record, record + 8, cache_[entry].begin());
-      cacheFilled_[entry] = true;
-    }
-    return cache_[entry].data();
+  const auto entry = static_cast<std::uint64_t>(p / kCacheStride);
+  const bool cached = p % kCacheStride == 0 && entry < cache_.size();
+  if (cached && cacheFilled_[entry]) return cache_[entry];
+  const std::uint8_t* record = map_.Record(p);
+  const MapEntry read{LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
+  if (cached) {
+    cache_[entry] = read;
+    cacheFilled_[entry] = 1;
   }
-  return map_.Record(p);
+  return read;
+}
+
+// Below the lowest cached level the search narrows inside the 127 records on one side of that
+// probe; asking for all of them at once lets the memory fetch them together rather than one
+// dependent miss per level.
+void Charts::PrefetchWindow(std::int64_t first) const {
+  const auto records = static_cast<std::int64_t>(map_.RecordCount());
+  const std::int64_t last = std::min(first + kCacheStride - 2, records - 1);
+  if (first < 1 || last < first) return;
+  const auto count = static_cast<std::uint64_t>(last - first + 1);
+  const std::uint8_t* bytes = map_.Records(first, count);
+  for (std::uint64_t offset = 0; offset < count * 8; offset += 64)
+    __builtin_prefetch(bytes + offset);
+  __builtin_prefetch(bytes + count * 8 - 1);
+}
+
+void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
+  const auto records = static_cast<std::int64_t>(idx_.RecordCount());
+  first = std::max<std::int64_t>(first, 0);
+  const std::int64_t last = std::min(first + count - 1, records - 1);
+  if (last < first) return;
+  const auto n = static_cast<std::uint64_t>(last - first + 1);
+  const std::uint8_t* bytes = idx_.Records(first, n);
+  for (std::uint64_t offset = 0; offset < n * 32; offset += 64) __builtin_prefetch(bytes + offset);
 }
 
 std::int32_t Charts::ChartFind(RaceKey key, ChartRecord& buffer) {
@@ -79,10 +111,13 @@ std::int32_t Charts::ChartFind(RaceKey key, ChartRecord& buffer) {
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Below) return -1;
     if (probe == Probe::Above) return 1;
-    const std::uint8_t* record = MapCandidate(p);
-    const RaceKey candidate = LoadBE32(record) & ~kEntryBits;
-    raceRecord = LoadLE32(record + 4);
-    return candidate < target ? -1 : (candidate > target ? 1 : 0);
+    const MapEntry candidate = MapCandidate(p);
+    raceRecord = candidate.raceRecord;
+    const int order = candidate.raceKey < target ? -1 : (candidate.raceKey > target ? 1 : 0);
+    if (order != 0 && (p / kCacheStride) % 2 == 1 && p % kCacheStride == 0) {
+      PrefetchWindow(order < 0 ? p + 1 : p - kCacheStride + 1);
+    }
+    return order;
   };
   auto moved = [&](std::int64_t p) { result = static_cast<std::int32_t>(-p); };
 

@@ -32,17 +32,29 @@ class Charts {
   // Finds the CHART.IDX record of a starter (or header) from its key. Positive: the record
   // number, and the record is in `buffer`. 0 or below: no such race; `buffer` untouched.
   std::int32_t ChartFind(RaceKey key, ChartRecord& buffer);
+  // Asks the memory for CHART.IDX records first .. first + count - 1 (those inside the file) ahead
+  // of reading them, so that the reads of one race block overlap; changes no result.
+  void PrefetchRecords(std::int64_t first, std::int64_t count) const;
 
   const std::string& Folder() const { return folder_; }
   // Lists the CHART.MAP positions every later search looks at (nullptr: no listing).
   void SetSearchTrace(SearchTrace* trace) { trace_ = trace; }
 
   static constexpr std::int64_t kSearchStart = 0x80000;
-  static constexpr std::size_t kCacheEntries = 4096;  // every 128th record below 0x80000
+  // Every 128th CHART.MAP record is a top level of the search tree; the cache holds those.
+  static constexpr std::int64_t kCacheStride = 128;
   static constexpr std::uint32_t kRecordLimit = 0x400000;
+  // Entries of the cache: one per 128 records of the runs, as far as the file holds them.
+  std::size_t CacheEntries() const { return cache_.size(); }
 
  private:
-  const std::uint8_t* MapCandidate(std::int64_t p);
+  // A CHART.MAP record as the search compares it: the key without its EntryIndex bits.
+  struct MapEntry {
+    RaceKey raceKey = 0;
+    std::uint32_t raceRecord = 0;
+  };
+  MapEntry MapCandidate(std::int64_t p);
+  void PrefetchWindow(std::int64_t first) const;
 
   RecordFile map_;
   RecordFile idx_;
@@ -50,11 +62,11 @@ class Charts {
   std::int32_t mainCount_ = 0;
   std::int32_t addedCount_ = 0;
   bool open_ = false;
-  // ChartCache: entry i holds CHART.MAP record 128 x i once read. A separate filled flag, since a
-  // real record may begin with a zero byte.
-  std::vector<std::array<std::uint8_t, 8>> cache_ =
-      std::vector<std::array<std::uint8_t, 8>>(kCacheEntries);
-  std::vector<bool> cacheFilled_ = std::vector<bool>(kCacheEntries, false);
+  // ChartCache: entry i holds CHART.MAP record 128 x i once read, for every such position of
+  // both runs that the file holds (the widened search of a big map visits its top levels far
+  // above 0x80000). A separate filled flag, since a real key may be 0.
+  std::vector<MapEntry> cache_;
+  std::vector<std::uint8_t> cacheFilled_;
   SearchTrace* trace_ = nullptr;
 };
 

@@ -51,7 +51,10 @@ void WalkChartDays(const Charts& charts, StartupGlobals& globals) {
       previous = day;
       haveDay = true;
     }
-    (*row)[TrackFromField(static_cast<std::uint8_t>(record[2] >> 1))] = 1;
+    // The track split written out here rather than called once per record: the 7-bit field
+    // (bits 15..9 of the race word) is the track number rotated left by one place.
+    const unsigned field = record[2] >> 1u;
+    (*row)[(field >> 1u) | ((field & 1u) << 6u)] = 1;
   }
   globals.ChartDayCount = static_cast<std::uint32_t>(globals.ChartDays.size() - 1);
 }

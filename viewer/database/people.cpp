@@ -1,5 +1,6 @@
 #include "viewer/database/people.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "viewer/database/byte_order.h"
@@ -117,6 +118,22 @@ std::string PersonStore::Name(std::uint32_t number) {
   if (v == 0) return kNoName;
   Read(v, shared_);
   return shared_.Name;
+}
+
+void PersonStore::NameInto(std::uint32_t number, std::size_t n, char* out) const {
+  n = std::min(n, kNameChars);
+  const std::uint32_t j = number & kind_.numberMask;
+  const std::uint16_t v = j == 0 ? 0 : MapRead(j);
+  if (v == 0) {
+    std::fill_n(out, n, '\x7F');
+    return;
+  }
+  // As Read: the first 32 characters decoded, the rest blanks.
+  const std::uint8_t* record = idx_.Record(v);
+  const std::size_t decoded = std::min<std::size_t>(n, 32);
+  UnpackNameInto(record, 30, decoded, out);
+  std::fill(out + decoded, out + n, ' ');
+  idx_.CheckIntact();
 }
 
 std::uint32_t PersonStore::ListMapRead(std::uint32_t number) const {

@@ -42,8 +42,11 @@ class PersonStore {
   void Read(std::uint32_t n, PersonRecord& person) const;  // n = 0: person untouched
   std::uint16_t Find(const std::string& name);             // bit 15: a neighbour matches
   std::string Name(std::uint32_t number);                  // 48 chars, or 48 x code 127
-  std::uint32_t ListMapRead(std::uint32_t number) const;   // ListStart
-  std::uint32_t ListIdxRead(std::uint32_t n) const;        // ListCount or a Horse
+  // The first n (at most 48) characters of Name (number) written at out, for report columns:
+  // decodes only those and leaves SharedPerson as it was.
+  void NameInto(std::uint32_t number, std::size_t n, char* out) const;
+  std::uint32_t ListMapRead(std::uint32_t number) const;  // ListStart
+  std::uint32_t ListIdxRead(std::uint32_t n) const;       // ListCount or a Horse
   const PersonRecord& SharedPerson() const { return shared_; }
   // The horse list of person `number`: ListIdxRead (S + 1) .. (S + N), S the low 16 bits of
   // ListMapRead (number) and N = ListIdxRead (S); the whole list is checked against the file.
@@ -78,6 +81,9 @@ class Jockeys : public PersonStore {
   void JockeyRead(std::uint32_t n, PersonRecord& p) const { Read(n, p); }
   std::uint16_t JockeyFind(const std::string& name) { return Find(name); }
   std::string JockeyName(std::uint32_t number) { return Name(number); }
+  void JockeyNameInto(std::uint32_t number, std::size_t n, char* out) const {
+    NameInto(number, n, out);
+  }
   std::uint32_t JockMapRead(std::uint32_t j) const { return ListMapRead(j); }
   std::uint32_t JockIdxRead(std::uint32_t n) const { return ListIdxRead(n); }
 };
@@ -91,6 +97,9 @@ class Trainers : public PersonStore {
   void TrainerRead(std::uint32_t n, PersonRecord& p) const { Read(n, p); }
   std::uint16_t TrainerFind(const std::string& name) { return Find(name); }
   std::string TrainerName(std::uint32_t number) { return Name(number); }
+  void TrainerNameInto(std::uint32_t number, std::size_t n, char* out) const {
+    NameInto(number, n, out);
+  }
   std::uint32_t BarnMapRead(std::uint32_t t) const { return ListMapRead(t); }
   std::uint32_t BarnIdxRead(std::uint32_t n) const { return ListIdxRead(n); }
 };

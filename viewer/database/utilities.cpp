@@ -69,13 +69,23 @@ std::string DayText(DayNumber day) {
 }
 
 std::string ShortDayText(DayNumber day) {
-  const std::string full = DayText(day);
-  // Characters 5-6 (day), 8-10 (month) and 14-15 (year's last two digits), counted from 1.
-  std::string text;
-  text.append(full, 4, 2);
-  text.append(full, 7, 3);
-  text.append(full, 13, 2);
+  std::string text(7, ' ');
+  ShortDayTextInto(day, text.data());
   return text;
+}
+
+// Characters 5-6 (day), 8-10 (month) and 14-15 (the year's last two digits; every day number
+// falls in a four-digit year) of DayText, counted from 1.
+void ShortDayTextInto(DayNumber day, char* out) {
+  const CalendarDate date = DecodeDay(day);
+  out[0] = static_cast<char>('0' + date.day / 10);
+  out[1] = static_cast<char>('0' + date.day % 10);
+  const char* month = kMonthNames + std::size_t{4} * (date.month - 1);
+  out[2] = month[0];
+  out[3] = month[1];
+  out[4] = month[2];
+  out[5] = static_cast<char>('0' + date.year / 10 % 10);
+  out[6] = static_cast<char>('0' + date.year % 10);
 }
 
 std::string RaceText(std::uint16_t raceWord) {

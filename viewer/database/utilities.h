@@ -24,9 +24,10 @@ struct RaceWordParts {
 CalendarDate DecodeDay(DayNumber day);
 RaceWordParts SplitRaceWord(std::uint16_t raceWord);
 unsigned TrackFromField(std::uint8_t field);
-std::string DayText(DayNumber day);            // "Wed 05-Dec-2018", 15 characters
-std::string ShortDayText(DayNumber day);       // "05Dec18"
-std::string RaceText(std::uint16_t raceWord);  // " 5Aqu3 "
+std::string DayText(DayNumber day);               // "Wed 05-Dec-2018", 15 characters
+std::string ShortDayText(DayNumber day);          // "05Dec18"
+void ShortDayTextInto(DayNumber day, char* out);  // the same 7 characters written at out
+std::string RaceText(std::uint16_t raceWord);     // " 5Aqu3 "
 std::string UpperText(const std::string& text);
 std::string LowerText(const std::string& text);
 std::string RepeatChar(unsigned count, char c);

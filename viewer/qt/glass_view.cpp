@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/qt/font_mapping.h"
+#include "viewer/qt/cp437_text.h"
 
 namespace hoofline {
 namespace {
@@ -26,19 +27,39 @@ GlassView::GlassView(QWidget* parent) : QWidget(parent) {
   SetFontPixelHeight(16);
 }
 
-void GlassView::SetLines(const QStringList& lines) {
-  lines_ = lines;
+void GlassView::SetSource(const GlassLines* lines) {
+  source_ = lines;
+  LinesReplaced();
+}
+
+void GlassView::LinesReplaced() {
+  held_ = source_ != nullptr ? source_->size() : 0;
   firstVisible_ = 0;
   update();
 }
 
-void GlassView::AppendLines(const QStringList& lines) {
-  lines_ += lines;
+void GlassView::LinesAppended() {
+  held_ = source_ != nullptr ? source_->size() : 0;
   ScrollTo(MaxFirstVisible());
 }
 
+QString GlassView::LineText(std::size_t index) const {
+  return source_ != nullptr && index < held_ && index < source_->size()
+             ? FromCp437((*source_)[index])
+             : QString();
+}
+
+QStringList GlassView::lines() const {
+  QStringList texts;
+  for (std::size_t i = 0; i < held_; ++i) texts << LineText(i);
+  return texts;
+}
+
 QStringList GlassView::VisibleLines() const {
-  return lines_.mid(firstVisible_, VisibleRowCount());
+  QStringList texts;
+  const auto last = std::min(held_, static_cast<std::size_t>(firstVisible_ + VisibleRowCount()));
+  for (auto i = static_cast<std::size_t>(firstVisible_); i < last; ++i) texts << LineText(i);
+  return texts;
 }
 
 QString GlassView::VisibleText() const {
@@ -69,7 +90,7 @@ void GlassView::SetFontPixelHeight(int pixels) {
 }
 
 int GlassView::MaxFirstVisible() const {
-  return std::max(0, static_cast<int>(lines_.size()) - VisibleRowCount());
+  return std::max(0, static_cast<int>(held_) - VisibleRowCount());
 }
 
 void GlassView::ScrollTo(int firstLine) {
@@ -94,9 +115,9 @@ void GlassView::paintEvent(QPaintEvent* /*event*/) {
 
   const int rows = VisibleRowCount() + 1;  // a partial row at the bottom
   for (int r = 0; r < rows; ++r) {
-    const int index = firstVisible_ + r;
-    if (index >= lines_.size()) break;
-    const QString& line = lines_.at(index);
+    const auto index = static_cast<std::size_t>(firstVisible_ + r);
+    if (index >= held_) break;
+    const QString line = LineText(index);
     const double baseline = r * pixelHeight_ + baselineOffset;
     // Runs of characters the font has are drawn whole; a character that another font must
     // supply (its advance may differ) is drawn alone in its own cell, so no column shifts.

@@ -4,14 +4,18 @@
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
+#include <cstddef>
+
+#include "viewer/shell/glass_lines.h"
 
 namespace hoofline {
 
-// GLASS: the read-only text screen. It draws its lines (already turned from CP437 into Unicode)
-// in a character grid of 80 columns, each character cell exactly as wide as the widget allows
-// and each line exactly one font height tall, so that the box-drawing characters of the
-// reports join into continuous lines. It holds every line it was given; the view shows as many
-// of the last ones as fit, and the mouse wheel scrolls back.
+// GLASS: the read-only text screen. It draws the lines of the core's GlassModel in a character
+// grid of 80 columns, each character cell exactly as wide as the widget allows and each line
+// exactly one font height tall, so that the box-drawing characters of the reports join into
+// continuous lines. It keeps no copy of the lines: painting turns the CP437 text of the rows in
+// view into Unicode. The view shows as many of the last lines as fit, and the mouse wheel
+// scrolls back.
 class GlassView : public QWidget {
   Q_OBJECT
 
@@ -20,11 +24,17 @@ class GlassView : public QWidget {
 
   explicit GlassView(QWidget* parent = nullptr);
 
-  // All lines replaced; the view starts at the first one.
-  void SetLines(const QStringList& lines);
-  // Lines added after the ones held; the view scrolls so that the new ones are in view.
-  void AppendLines(const QStringList& lines);
-  const QStringList& lines() const { return lines_; }
+  // The lines drawn (they must outlive the view, or be replaced by another source first).
+  void SetSource(const GlassLines* lines);
+  // The source's lines were all replaced; the view starts at the first one.
+  void LinesReplaced();
+  // Lines were added after the ones already drawn; the view scrolls so that the new ones are in
+  // view.
+  void LinesAppended();
+  // The number of lines the view was last told about.
+  std::size_t HeldLineCount() const { return held_; }
+  // Every line as Unicode text (converted on each call: for tests and copying).
+  QStringList lines() const;
   // The lines now in view, top first.
   QStringList VisibleLines() const;
   // The lines in view as plain text: one line each, trailing blanks removed, "\n" between.
@@ -55,7 +65,10 @@ class GlassView : public QWidget {
   int MaxFirstVisible() const;
   void ScrollTo(int firstLine);
 
-  QStringList lines_;
+  QString LineText(std::size_t index) const;
+
+  const GlassLines* source_ = nullptr;
+  std::size_t held_ = 0;
   int firstVisible_ = 0;
   int pixelHeight_ = 16;
   QFont font_;

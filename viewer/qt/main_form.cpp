@@ -93,6 +93,7 @@ void MainForm::CreateControls() {
   alternateView_ = MakeLabel("AlternateView", "0", {630, 10, 30, 30}, 16, true, true, this);
   hardCopyLabel_ = MakeLabel("HardCopyLabel", "PRINT", {675, 10, 90, 30}, 24, false, true, this);
   glass_ = new GlassView(this);
+  glass_->SetSource(&core_.glass.lines);
   glass_->setGeometry(0, 51, 972, 411);
   // A press on GLASS shows the help window; the name field keeps the keyboard (and no lookup
   // runs). The Enter path still hands GLASS the focus in code.

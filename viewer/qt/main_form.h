@@ -55,7 +55,9 @@ class MainForm : public QWidget, public ViewerHost {
   HorsePickerWindow* horsePickerWindow() const { return horsePickerWindow_; }
   HorseHistoryWindow* horseHistoryWindow() const { return horseHistoryWindow_; }
   SideWindows& sideWindows() { return sideWindows_; }
-  QPrinter& printer() { return printer_; }
+  // Made at the first print: a QPrinter loads the print system's plugin and its libraries,
+  // which would otherwise slow every start.
+  QPrinter& printer();
 
   // Runs `command` at an event handler's boundary: a store error (or any other error) is shown
   // in a message box, the rest of that command is abandoned, and the name field gets the focus
@@ -132,7 +134,7 @@ class MainForm : public QWidget, public ViewerHost {
   HorseHistoryWindow* horseHistoryWindow_ = nullptr;
   SideWindows sideWindows_;
 
-  QPrinter printer_{QPrinter::HighResolution};
+  std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QtHardCopyPrinter> hardCopyPrinter_;
   QString iniProblem_;  // why viewer.ini was not used, told when the window shows
   bool shown_ = false;

@@ -57,14 +57,11 @@ void MainForm::RenewCaret() {
 void MainForm::GlassChanged(bool replaced) {
   const GlassModel& model = core_.glass;
   glass_->SetColours(ToQColor(model.background), ToQColor(model.text));
-  const auto held = static_cast<std::size_t>(glass_->lines().size());
-  if (replaced || model.lines.size() < held) {
-    glass_->SetLines(FromCp437Rows(model.lines));
+  if (replaced || model.lines.size() < glass_->HeldLineCount()) {
+    glass_->LinesReplaced();
     return;
   }
-  QStringList added;
-  for (std::size_t i = held; i < model.lines.size(); ++i) added << FromCp437(model.lines[i]);
-  glass_->AppendLines(added);
+  glass_->LinesAppended();
 }
 
 void MainForm::ShowMessage(const std::string& text) {
@@ -89,6 +86,11 @@ void MainForm::CloseMainWindowLater(int milliseconds) {
   QTimer::singleShot(milliseconds, Qt::PreciseTimer, this, [this] { close(); });
 }
 
+QPrinter& MainForm::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
 bool MainForm::PrinterInstalled() const {
   if (settings_.printerInstalled) return settings_.printerInstalled();
   return !QPrinterInfo::availablePrinters().isEmpty();
@@ -103,22 +105,23 @@ void MainForm::ShowPrinterSetup() {
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
       printers << info.printerName();
   }
-  PrinterSetupDialog dialog(printer_, printers, this);
+  PrinterSetupDialog dialog(printer(), printers, this);
   if (RunModal(dialog, nullptr, this) == QDialog::Accepted) dialog.Apply();
 }
 
 HardCopyPrinter* MainForm::Printer() {
   if (PrinterInstalled()) {
-    printer_.setOutputFormat(QPrinter::NativeFormat);
-    hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(printer_);
+    printer().setOutputFormat(QPrinter::NativeFormat);
+    hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(printer());
   } else {
     hardCopyPrinter_ = std::make_unique<QtHardCopyPrinter>(
-        printer_, QString::fromStdString(settings_.PrintsFolder()));
+        printer(), QString::fromStdString(settings_.PrintsFolder()));
   }
   QtHardCopyPrinter* printer = hardCopyPrinter_.get();
   printer->onFinished = [this, printer](const QString& file) {
-    ShowPrintNotice(file.isEmpty() ? QStringLiteral("Printed on %1").arg(printer_.printerName())
-                                   : QStringLiteral("Printed to %1").arg(file));
+    ShowPrintNotice(file.isEmpty()
+                        ? QStringLiteral("Printed on %1").arg(this->printer().printerName())
+                        : QStringLiteral("Printed to %1").arg(file));
   };
   printer->onFailed = [this](const QString& why) { ShowMessageText(why); };
   return printer;

@@ -14,12 +14,15 @@ constexpr std::size_t kMaxNameLength = 31;
 constexpr int kWrittenStarts = 7;
 constexpr int kListedStarts = 30;
 constexpr std::uint16_t kMileYards = 1760;
+constexpr std::int64_t kBlockRecords = 32;  // a race block: header, 29 starters at most, 2 more
+
+constexpr std::size_t kPersonColumns = 14;
 
 // Days between two day numbers as the report shows them: modulo 65536, right-aligned in 3 and
 // cut to 3, and the number of rest lines (one per 30 days, at most 3). With no earlier start
 // the columns stay blank and there are no rest lines.
 struct RestGap {
-  std::string text = "   ";
+  ShortText text = ShortText{{' ', ' ', ' '}, 3};
   int restLines = 0;
 };
 
@@ -27,18 +30,29 @@ RestGap GapBetween(DayNumber later, RaceKey earlierKey) {
   RestGap gap;
   if (earlierKey == kNoRace) return gap;
   const unsigned days = static_cast<DayNumber>(later - KeyDay(earlierKey));
-  gap.text = RightAligned(days, 3).substr(0, 3);
+  gap.text = DecimalText(days, 3);
+  gap.text.size = std::min<std::size_t>(gap.text.size, 3);
   gap.restLines = static_cast<int>(std::min(days / 30u, 3u));
   return gap;
 }
 
-// Whole lengths right-aligned in 2, a point and the quarters: " 2.1".
-std::string LengthsText(std::uint8_t margin) {
-  return RightAligned(margin >> 2, 2) + "." + static_cast<char>('0' + (margin & 3));
+// Whole lengths right-aligned in 2, a point and the quarters (" 2.1"), after the sign.
+void PutLengths(ReportLine& line, int column, char sign, std::uint8_t margin) {
+  line.Put(column, sign);
+  line.Put(column + 1, DecimalText(margin >> 2, 2).View());
+  line.Put(column + 3, '.');
+  line.Put(column + 4, static_cast<char>('0' + (margin & 3)));
 }
 
-std::string PersonColumn(const std::string& name48) {
-  return LowerText(name48).substr(0, 14);
+// The first 14 characters of a person's name in lower case.
+template <typename NameInto>
+void PutPerson(ReportLine& line, int column, NameInto&& nameInto) {
+  std::array<char, kPersonColumns> name;
+  nameInto(name.data());
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  line.Put(column, std::string_view(name.data(), name.size()));
 }
 
 class HorseReportWriter {
@@ -54,8 +68,8 @@ class HorseReportWriter {
   void WriteHeader(const HorseRecord& horse, const std::string& key);
   void WriteRestLines(int count);
   void WriteStart(int slot, const ChartRecord& starter);
-  std::string MarginField(const ChartRecord& starter, std::int64_t starterNumber,
-                          const ChartRecord& header);
+  void PutMargin(ReportLine& line, const ChartRecord& starter, std::int64_t starterNumber,
+                 const ChartRecord& header);
 
   HorseReportContext& ctx_;
   std::uint16_t lastTrainer_ = 0;
@@ -111,7 +125,12 @@ void HorseReportWriter::Run(const std::string& name) {
     report.RaceEntries[i] = found;
     report.RaceKeys[i + 1] = starter.PreviousRace();
     ++report.RaceCount;
-    if (i <= kWrittenStarts) WriteStart(i, starter);
+    if (i <= kWrittenStarts) {
+      // The start line reads the header, the runner-up and the class record of this race
+      // block: fetched together, they cost one wait instead of three.
+      ctx_.db.charts.PrefetchRecords(found - KeyEntryIndex(raceKey), kBlockRecords);
+      WriteStart(i, starter);
+    }
   }
   screen.WriteLine(BottomTemplate());
   report.SelectedRace = 0;
@@ -144,20 +163,31 @@ void HorseReportWriter::WriteHeader(const HorseRecord& horse, const std::string&
   screen.WriteLine("");
   ctx_.report.RaceKeys[1] = horse.LastRace();
 
-  std::string line = HeaderTemplate();
+  ReportLine line(HeaderTemplate());
   const RestGap gap = GapBetween(globals.Today, horse.LastRace());
-  PutText(line, 1, gap.text);
+  line.Put(1, gap.text.View());
 
+  // The age right-aligned in 2, the mark and the search key; its first 23 characters.
   const int age = static_cast<int>(globals.CurrentYear) - 1980 - (horse.Foaled() & 63);
   const std::uint8_t ageByte = static_cast<std::uint8_t>(age);
   const int indent = ageByte < 3 ? 6 : ageByte == 3 ? 4 : ageByte == 4 ? 2 : 0;
-  const std::string nameBlock = RightAligned(age, 2) + (horse.AgeMark() ? "+" : "^") + key;
-  PutText(line, 6 + indent, nameBlock.substr(0, 23));
+  const ShortText ageText = DecimalText(age, 2);
+  constexpr std::size_t kNameBlock = 23;
+  const int at = 6 + indent;
+  const std::size_t ageChars = std::min(ageText.size, kNameBlock);
+  line.Put(at, ageText.View().substr(0, ageChars));
+  if (ageChars < kNameBlock) {
+    line.Put(at + static_cast<int>(ageChars), horse.AgeMark() ? '+' : '^');
+    line.Put(at + static_cast<int>(ageChars) + 1,
+             std::string_view(key).substr(0, kNameBlock - ageChars - 1));
+  }
 
   globals.CurrentTrainer = horse.Trainer() & 32767;
   lastTrainer_ = globals.CurrentTrainer;
-  PutText(line, 55, PersonColumn(ctx_.db.trainers.TrainerName(lastTrainer_)));
-  screen.WriteLine(line);
+  PutPerson(line, 55, [&](char* out) {
+    ctx_.db.trainers.TrainerNameInto(lastTrainer_, kPersonColumns, out);
+  });
+  screen.WriteLine(line.Text());
   WriteRestLines(gap.restLines);
 }
 
@@ -165,17 +195,32 @@ void HorseReportWriter::WriteRestLines(int count) {
   for (int n = 0; n < count; ++n) ctx_.screen.WriteLine(RestTemplate());
 }
 
-std::string HorseReportWriter::MarginField(const ChartRecord& starter, std::int64_t starterNumber,
-                                           const ChartRecord& header) {
+// Columns 32..36: "-" and the lengths behind the winner, or "+" and a winner's margin over the
+// runner-up.
+void HorseReportWriter::PutMargin(ReportLine& line, const ChartRecord& starter,
+                                  std::int64_t starterNumber, const ChartRecord& header) {
+  constexpr int kColumn = 32;
   if ((starter.Finish() & 31) != 1) {
     const std::uint8_t m = starter.Margin();
-    return "-" + (m > 240 ? std::string("  - ") : LengthsText(m));
+    if (m > 240) {
+      line.Put(kColumn, "-  - ");
+    } else {
+      PutLengths(line, kColumn, '-', m);
+    }
+    return;
   }
   // A winner shows its winning margin: the runner-up's. A winner that is the race's only (or
   // last) starter has no runner-up; the record after it is the class record.
-  if (KeyEntryIndex(starter.Key()) >= header.Starters()) return "+60.0";
+  if (KeyEntryIndex(starter.Key()) >= header.Starters()) {
+    line.Put(kColumn, "+60.0");
+    return;
+  }
   const std::uint8_t m = ctx_.db.charts.ChartRead(starterNumber + 1).Margin();
-  return "+" + (m > 240 ? std::string("60.0") : LengthsText(m));
+  if (m > 240) {
+    line.Put(kColumn, "+60.0");
+  } else {
+    PutLengths(line, kColumn, '+', m);
+  }
 }
 
 void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
@@ -189,37 +234,54 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   // A trainer line above the start when the trainer differs from the one listed last.
   const std::uint16_t trainer = starter.Trainer() & 32767;
   if (trainer != lastTrainer_) {
-    std::string line = StartTemplate();
-    line[2] = ' ';
-    line[7] = '-';
-    PutText(line, 55, PersonColumn(ctx_.db.trainers.TrainerName(trainer)));
-    screen.WriteLine(line);
+    ReportLine trainerLine(StartTemplate());
+    trainerLine.Put(3, ' ');
+    trainerLine.Put(8, '-');
+    PutPerson(trainerLine, 55,
+              [&](char* out) { ctx_.db.trainers.TrainerNameInto(trainer, kPersonColumns, out); });
+    screen.WriteLine(trainerLine.Text());
     lastTrainer_ = trainer;
   }
 
-  std::string line = StartTemplate();
+  ReportLine line(StartTemplate());
   const RestGap gap = GapBetween(day, report.RaceKeys[slot + 1]);
-  PutText(line, 1, gap.text);
-  PutText(line, 5, ShortDayText(day) + "-" + RaceText(KeyRaceWord(raceKey)).substr(0, 5));
+  line.Put(1, gap.text.View());
+
+  // Columns 5..17: the short day, "-", the race number in 2 and the track code.
+  std::array<char, 7> dayText;
+  ShortDayTextInto(day, dayText.data());
+  line.Put(5, std::string_view(dayText.data(), dayText.size()));
+  line.Put(12, '-');
+  const RaceWordParts parts = SplitRaceWord(KeyRaceWord(raceKey));
+  line.Put(13, DecimalText(parts.race, 2).View());
+  line.Put(15, std::string_view(TrackEntry(parts.track)).substr(0, 3));
 
   const std::uint16_t jockey = starter.Jockey() & 16383;
-  PutText(line, 61, PersonColumn(ctx_.db.jockeys.JockeyName(jockey)));
+  PutPerson(line, 61,
+            [&](char* out) { ctx_.db.jockeys.JockeyNameInto(jockey, kPersonColumns, out); });
   if (slot == 1) ctx_.globals.CurrentJockey = jockey;
 
   const unsigned finish = starter.Finish() & 31;
-  PutText(line, 30, finish >= 1 && finish <= 30 ? RightAligned(finish, 2) : std::string(" -"));
+  if (finish >= 1 && finish <= 30) {
+    line.Put(30, DecimalText(finish, 2).View());
+  } else {
+    line.Put(30, " -");
+  }
 
   const std::int64_t headerNumber = starterNumber - KeyEntryIndex(starter.Key());
   const ChartRecord header = charts.ChartRead(headerNumber);
-  PutText(line, 32, MarginField(starter, starterNumber, header));
+  PutMargin(line, starter, starterNumber, header);
 
+  // Columns 19..: the condition word, a blank, the furlongs and the surface mark.
   const std::uint16_t distance = header.Distance();
   const std::uint8_t surface = header.SurfaceCondition();
   if (slot == 1) report.NewestDistance = distance;
   const unsigned conditionIndex = (surface >> 2) & 7;
-  PutText(line, 19,
-          ConditionWord(surface & 1, conditionIndex) + " " + FurlongText(distance) +
-              SurfaceChar(surface & 0x23));
+  line.Put(19, ConditionWord(surface & 1, conditionIndex));
+  line.Put(23, ' ');
+  const ShortText furlongs = FurlongDigits(distance);
+  line.Put(24, furlongs.View());
+  line.Put(24 + static_cast<int>(furlongs.size), SurfaceChar(surface & 0x23));
 
   // The figure, placed against the newest start's base figure.
   const int base = FigureByte(header.BaseFigure());
@@ -232,39 +294,52 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   const bool mileOrMore = distance >= kMileYards;
   const bool newestMileOrMore = report.NewestDistance >= kMileYards;
   const char secondMark = mileOrMore != newestMileOrMore ? '~' : ' ';
-  const std::string field = firstMark + TwoDigitText(figure) + secondMark;
+  // The four-character field: a mark, the figure in two digits, a mark.
+  ReportLine field(std::string_view{});
+  field.Put(1, firstMark);
+  const ShortText figureDigits = TwoDigitDigits(figure);
+  field.Put(2, figureDigits.View());
+  field.Put(2 + static_cast<int>(figureDigits.size), secondMark);
+  const std::string_view fieldText = field.Text().substr(0, 2 + figureDigits.size);
   const int column = std::clamp(figure - report.NewestBase + 46, 39, 56);
-  PutText(line, column, field);
-  if (line[46] == ' ') line[46] = '|';
+  line.Put(column, fieldText);
+  if (line.At(47) == ' ') line.Put(47, '|');
 
-  // The other figure views replace the inside of the box.
-  std::string inside;
+  // The other figure views replace the inside of the box, columns 39..59.
+  constexpr int kInside = 39;
   switch (ctx_.figureView) {
     case 1: {
-      inside = TwoDigitText(Figure60(base + FigureByte(starter.FigureA()))) + " " +
-               TwoDigitText(Figure60(base + FigureByte(starter.FigureB()))) + " " +
-               TwoDigitText(Figure60(base + FigureByte(starter.FigureC())));
-      inside.resize(21, ' ');
-      PutText(inside, std::clamp(column - 32, 10, 18), field);
+      ReportLine inside(std::string_view{});  // blanks
+      const auto figureOf = [&](std::uint8_t b) {
+        return TwoDigitDigits(Figure60(base + FigureByte(b)));
+      };
+      const ShortText a = figureOf(starter.FigureA());
+      const ShortText b = figureOf(starter.FigureB());
+      const ShortText c = figureOf(starter.FigureC());
+      inside.Put(1, a.View());
+      inside.Put(4, b.View());
+      inside.Put(7, c.View());
+      inside.Put(std::clamp(column - 32, 10, 18), fieldText);
+      line.Put(kInside, inside.Text().substr(0, 21));
       break;
     }
     case 2:
-      inside = "   " + ThreeWideText(Figure120(base + FigureByte(starter.FigureD()))) + "   " +
-               std::string(12, '~');
+    case 3: {
+      const int x = base + FigureByte(starter.FigureD());
+      ReportLine inside(std::string_view{});
+      inside.Put(4, DecimalText(ctx_.figureView == 2 ? Figure120(x) : Figure240(x), 3).View());
+      inside.Put(10, "~~~~~~~~~~~~");
+      line.Put(kInside, inside.Text().substr(0, 21));
       break;
-    case 3:
-      inside = "   " + ThreeWideText(Figure240(base + FigureByte(starter.FigureD()))) + "   " +
-               std::string(12, '~');
-      break;
+    }
     default:
       break;
   }
-  if (!inside.empty()) PutText(line, 39, inside.substr(0, 21));
 
   const ChartRecord classRecord = charts.ChartRead(headerNumber + header.Starters() + 1);
-  PutText(line, 77, RaceClassText(classRecord.RaceClass()));
+  line.Put(77, RaceClassDigits(classRecord.RaceClass()).View());
 
-  screen.WriteLine(line);
+  screen.WriteLine(line.Text());
   WriteRestLines(gap.restLines);
 }
 

@@ -1,19 +1,80 @@
 #include "viewer/reports/report_helpers.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 namespace hoofline {
 
+namespace {
+
+// Appends text to a ShortText, dropping what does not fit.
+void Append(ShortText& out, std::string_view text) {
+  const std::size_t n = std::min(text.size(), out.chars.size() - out.size);
+  std::copy_n(text.begin(), n, out.chars.begin() + static_cast<std::ptrdiff_t>(out.size));
+  out.size += n;
+}
+
+void Append(ShortText& out, char c) {
+  if (out.size < out.chars.size()) out.chars[out.size++] = c;
+}
+
+}  // namespace
+
+ShortText DecimalText(long long n, unsigned width) {
+  // Digits from the right into a scratch buffer; the magnitude as unsigned, so the most
+  // negative value has its digits too.
+  std::array<char, 20> digits{};
+  std::size_t count = 0;
+  unsigned long long magnitude =
+      n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  const std::size_t length = count + (n < 0 ? 1 : 0);
+  ShortText text;
+  for (std::size_t pad = length; pad < std::min(width, 20u); ++pad) Append(text, ' ');
+  if (n < 0) Append(text, '-');
+  while (count > 0) Append(text, digits[--count]);
+  return text;
+}
+
+ReportLine::ReportLine(std::string_view lineTemplate) {
+  chars_.fill(' ');
+  std::copy_n(lineTemplate.begin(), std::min<std::size_t>(lineTemplate.size(), kWidth),
+              chars_.begin());
+}
+
+void ReportLine::Put(int column, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const long long col = static_cast<long long>(column) + static_cast<long long>(i);
+    if (col < 1) continue;
+    if (col > kWidth) break;
+    chars_[static_cast<std::size_t>(col - 1)] = text[i];
+  }
+}
+
+void ReportLine::Put(int column, char c) {
+  if (column >= 1 && column <= kWidth) chars_[static_cast<std::size_t>(column - 1)] = c;
+}
+
+char ReportLine::At(int column) const {
+  return column >= 1 && column <= kWidth ? chars_[static_cast<std::size_t>(column - 1)] : ' ';
+}
+
 std::string RaceTimeText(std::uint16_t t) {
   const unsigned rest = t % 6000u;
-  char seconds[16];
-  std::snprintf(seconds, sizeof seconds, "%2u.%02u", rest / 100u, rest % 100u);
-  std::string s = seconds;
-  if (s[0] == ' ') s[0] = '0';
-  std::string result(1, static_cast<char>('0' + t / 6000u));
-  result += ':';
-  result += s;
+  // Seconds right-aligned in 2, a leading blank made "0": always two digits.
+  const unsigned seconds = rest / 100u;
+  const unsigned hundredths = rest % 100u;
+  std::string result(7, ' ');
+  result[0] = static_cast<char>('0' + t / 6000u);
+  result[1] = ':';
+  result[2] = static_cast<char>('0' + seconds / 10);
+  result[3] = static_cast<char>('0' + seconds % 10);
+  result[4] = '.';
+  result[5] = static_cast<char>('0' + hundredths / 10);
+  result[6] = static_cast<char>('0' + hundredths % 10);
   if (result[0] == '0') result[0] = ' ';
   return result;
 }
@@ -34,55 +95,93 @@ int Figure240(int x) {
   return 240 - std::clamp(x + 80, 0, 240);
 }
 
+ShortText TwoDigitDigits(int n) {
+  ShortText text = DecimalText(n);
+  if (text.size == 1) {
+    text.chars[1] = text.chars[0];
+    text.chars[0] = '0';
+    text.size = 2;
+  }
+  return text;
+}
+
 std::string TwoDigitText(int n) {
-  std::string s = std::to_string(n);
-  if (s.size() == 1) s.insert(s.begin(), '0');
-  return s;
+  return TwoDigitDigits(n).String();
 }
 
 std::string RightAligned(long long n, unsigned width) {
-  std::string s = std::to_string(n);
-  if (s.size() < width) s.insert(0, width - s.size(), ' ');
-  return s;
+  return DecimalText(n, width).String();
 }
 
 std::string ThreeWideText(int n) {
   return RightAligned(n, 3);
 }
 
-std::string RaceClassText(const std::array<std::uint8_t, 8>& block) {
+ShortText RaceClassDigits(const std::array<std::uint8_t, 8>& block) {
   const unsigned flags = block[0];
   const unsigned value = static_cast<unsigned>(block[2] | (block[3] << 8)) >> 2;
   const unsigned level = flags >> 5;
-  std::string text;
+  ShortText text;
   if (flags & 1u) {
-    text = "M" + ((flags & 0xF8u) ? std::string("SW") : std::to_string(value));
+    Append(text, 'M');
+    if (flags & 0xF8u) {
+      Append(text, "SW");
+    } else {
+      Append(text, DecimalText(value).View());
+    }
   } else if (flags & 2u) {
-    text = "H" + std::to_string(value);
+    Append(text, 'H');
+    Append(text, DecimalText(value).View());
   } else {
     switch (flags & 24u) {
       case 8:
-        text = "A" + (level ? std::to_string(level) : std::string());
+        Append(text, 'A');
+        if (level) Append(text, static_cast<char>('0' + level));
         break;
       case 16:
-        text = "H";
+        Append(text, 'H');
         break;
       case 24:
-        text = "S" + (level ? std::to_string(level) : std::string());
+        Append(text, 'S');
+        if (level) Append(text, static_cast<char>('0' + level));
         break;
       default:
-        text = "C" + std::to_string(value);
+        Append(text, 'C');
+        Append(text, DecimalText(value).View());
         break;
     }
   }
-  text += std::string(8, ' ');
-  return text.substr(0, 4);
+  // Blanks added, then the first four characters.
+  for (std::size_t i = text.size; i < 4; ++i) text.chars[i] = ' ';
+  text.size = 4;
+  return text;
+}
+
+std::string RaceClassText(const std::array<std::uint8_t, 8>& block) {
+  return RaceClassDigits(block).String();
+}
+
+ShortText FurlongDigits(std::uint16_t yards) {
+  // Tenths of a furlong are yards / 22. Away from a half the double yards / 220.0 rounds the
+  // same way as the exact quotient. On a half (a remainder of 11) printf rounds the stored
+  // double: fma gives the sign of its error exactly; a half stored exactly (0.75) goes to the
+  // even digit.
+  unsigned tenths = yards / 22u;
+  const unsigned remainder = yards % 22u;
+  if (remainder > 11) {
+    ++tenths;
+  } else if (remainder == 11) {
+    const double error = std::fma(yards / 220.0, 220.0, -static_cast<double>(yards));
+    if (error > 0 || (error == 0 && tenths % 2 == 1)) ++tenths;
+  }
+  ShortText text = DecimalText(tenths / 10, 2);
+  Append(text, '.');
+  Append(text, static_cast<char>('0' + tenths % 10));
+  return text;
 }
 
 std::string FurlongText(std::uint16_t yards) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%4.1f", yards / 220.0);
-  return buf;
+  return FurlongDigits(yards).String();
 }
 
 void PutText(std::string& line, int column, const std::string& text) {

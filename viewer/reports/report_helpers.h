@@ -3,10 +3,40 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace hoofline {
 
 // Fixed-width texts and figure scales shared by the horse report and the race chart.
+
+// A short text held in place (numbers, furlongs, class texts): no allocation.
+struct ShortText {
+  std::array<char, 24> chars{};
+  std::size_t size = 0;
+
+  std::string_view View() const { return {chars.data(), size}; }
+  std::string String() const { return std::string(View()); }
+};
+
+// n in decimal right-aligned in `width` (at most 20); longer numbers keep all digits.
+ShortText DecimalText(long long n, unsigned width = 0);
+
+// One 80-column report line being built: a copy of its template whose columns are written in
+// place. Columns count from 1; whatever falls outside columns 1..80 is dropped.
+class ReportLine {
+ public:
+  static constexpr int kWidth = 80;
+
+  explicit ReportLine(std::string_view lineTemplate);
+
+  void Put(int column, std::string_view text);
+  void Put(int column, char c);
+  char At(int column) const;
+  std::string_view Text() const { return {chars_.data(), chars_.size()}; }
+
+ private:
+  std::array<char, kWidth> chars_{};
+};
 
 // A running time in hundredths as m:ss.hh, 7 characters; a leading 0 minute shows as a blank
 // (" :22.45", "1:10.23"). Ten minutes or more put the character after '9' in the minutes.
@@ -21,6 +51,7 @@ int Figure120(int x);  // 120 - ((x + 80) / 2 limited to 0..120)
 int Figure240(int x);  // 240 - (x + 80 limited to 0..240)
 
 // n in decimal, one-character texts with a "0" in front ("07", "42", "-3").
+ShortText TwoDigitDigits(int n);
 std::string TwoDigitText(int n);
 // n in decimal right-aligned in 3 ("  7", "118"); longer numbers keep all digits.
 std::string ThreeWideText(int n);
@@ -29,9 +60,12 @@ std::string ThreeWideText(int n);
 std::string RightAligned(long long n, unsigned width);
 
 // The 4-character class text of a race class block (MSW, M40, H12, A2, S1, H, C16 ...).
+ShortText RaceClassDigits(const std::array<std::uint8_t, 8>& block);
 std::string RaceClassText(const std::array<std::uint8_t, 8>& block);
 
-// A distance in yards as furlongs, right-aligned with one decimal in 4 (" 6.0", "10.0").
+// A distance in yards as furlongs, right-aligned with one decimal in 4 (" 6.0", "10.0"),
+// rounded exactly as printf's "%4.1f" rounds yards / 220.0.
+ShortText FurlongDigits(std::uint16_t yards);
 std::string FurlongText(std::uint16_t yards);
 
 // Copies text over `line` from 1-based `column`, cut at the line's end; the length stays.

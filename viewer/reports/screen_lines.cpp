@@ -20,25 +20,28 @@ void ScreenLines::BlankScreen() {
   ScreenColumn = 1;
 }
 
-void ScreenLines::WriteLine(const std::string& text) {
+void ScreenLines::WriteLine(std::string_view text) {
   CopyInto(ScreenRow, ScreenColumn, text);
   ++ScreenRow;
   ScreenColumn = 1;
 }
 
-void ScreenLines::WriteAt(int row, int column, const std::string& text) {
+void ScreenLines::WriteAt(int row, int column, std::string_view text) {
   CopyInto(row, column, text);
 }
 
-void ScreenLines::CopyInto(int row, int column, const std::string& text) {
+void ScreenLines::CopyInto(int row, int column, std::string_view text) {
   if (row < 0 || row >= kRows) return;
   Row& r = rows_[row];
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const long long col = static_cast<long long>(column) + static_cast<long long>(i);
-    if (col < 1) continue;
-    if (col > static_cast<long long>(kRowCapacity)) break;
-    r.storage[col - 1] = text[i];
-  }
+  // Characters before column 1 are skipped, those past column 127 dropped.
+  const long long first = column;
+  const long long skip = first < 1 ? 1 - first : 0;
+  if (skip >= static_cast<long long>(text.size())) return;
+  const long long start = first + skip;  // >= 1
+  if (start > static_cast<long long>(kRowCapacity)) return;
+  const auto room = static_cast<std::size_t>(static_cast<long long>(kRowCapacity) - start + 1);
+  const std::size_t count = std::min(text.size() - static_cast<std::size_t>(skip), room);
+  std::copy_n(text.data() + skip, count, r.storage.begin() + (start - 1));
 }
 
 std::string ScreenLines::row(int n) const {

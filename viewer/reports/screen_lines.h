@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace hoofline {
 
@@ -28,9 +29,9 @@ class ScreenLines {
   void BlankScreen();
   // Copies text into row ScreenRow from column ScreenColumn, then moves to column 1 of the
   // next row. An empty text only moves on.
-  void WriteLine(const std::string& text);
+  void WriteLine(std::string_view text);
   // Copies text into `row` from `column`; the write position stays.
-  void WriteAt(int row, int column, const std::string& text);
+  void WriteAt(int row, int column, std::string_view text);
 
   // The visible text of row n (empty for a row outside 0..63).
   std::string row(int n) const;
@@ -45,7 +46,7 @@ class ScreenLines {
   };
   // Copies text over row `row`'s storage from `column`, dropping whatever falls outside
   // columns 1..127 or outside rows 0..63.
-  void CopyInto(int row, int column, const std::string& text);
+  void CopyInto(int row, int column, std::string_view text);
 
   std::array<Row, kRows> rows_{};
 };

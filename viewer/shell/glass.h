@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer/shell/glass_lines.h"
+
 namespace hoofline {
 
 class ScreenLines;
@@ -20,10 +22,11 @@ inline constexpr Rgb kChartGrey{48, 48, 48};
 inline constexpr Rgb kChartYellow{255, 255, 0};
 
 // What the read-only text box GLASS holds: its lines (CP437 text, as ScreenLines stores it) and
-// its two colours. The view draws this model; it never keeps lines of its own.
+// its two colours. The view draws this model, converting only the lines in view when it paints;
+// it never keeps lines of its own.
 class GlassModel {
  public:
-  std::vector<std::string> lines;
+  GlassLines lines;
   Rgb background = kGlassBlack;
   Rgb text = kGlassAqua;
   // The first line the view must bring into view after the latest change (the first of the

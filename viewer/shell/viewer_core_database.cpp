@@ -34,7 +34,7 @@ bool UpdateStartupNotice(GlassModel& glass, ScreenLines& screen, const std::stri
   for (std::size_t i = 0; i < oldNotice.size(); ++i) {
     if (glass.lines[i] != oldNotice[i]) return false;
   }
-  for (std::size_t i = 0; i < newNotice.size(); ++i) glass.lines[i] = newNotice[i];
+  for (std::size_t i = 0; i < newNotice.size(); ++i) glass.lines.Replace(i, newNotice[i]);
   return oldNotice != newNotice;
 }
 

@@ -1,0 +1,15 @@
+// The viewer started as Hoofline32 starts, ended as soon as its text screen GLASS has been
+// painted for the first time: timed from outside, the start-up to the first drawn screen.
+#include <QApplication>
+
+#include "first_paint_exit.h"
+#include "viewer/qt/viewer_app.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Hoofline32");
+  QApplication::setQuitOnLastWindowClosed(false);
+  hoofline::bench::FirstPaintExit exitAfterPaint("GLASS");
+  app.installEventFilter(&exitAfterPaint);
+  return hoofline::RunViewer(hoofline::ViewerStartFromEnvironment(argv[0]));
+}
