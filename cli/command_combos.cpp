@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/cli_host.h"
 #include "cli/command_errors.h"
 #include "cli/database_options.h"
 #include "cli/shared_prefix_notice.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 #include "viewer/windows/combo_filters.h"
 #include "viewer/windows/combo_list_save.h"
@@ -157,9 +157,8 @@ int ListCombinations(const CombosArguments& args) {
     globals.CurrentHorse = horse.Horse();
   }
 
-  ScriptedHost host;
+  CliHost host;
   ViewerCore core(db, globals, host);
-  host.Attach(core);
   Shown shown;
   host.answerModal = [&](SideWindow window) {
     if (window == SideWindow::TrainerPicker || window == SideWindow::JockeyPicker) {
@@ -183,12 +182,13 @@ int ListCombinations(const CombosArguments& args) {
     }
     return kModalCancelled;
   };
-  if (trainer) {
-    core.TrainerLabelClick();
-  } else {
-    core.JockeyLabelClick();
-  }
-  host.Pump();
+  core.Input([&] {
+    if (trainer) {
+      core.TrainerLabelClick();
+    } else {
+      core.JockeyLabelClick();
+    }
+  });
   if (!shown.shown) {
     std::cerr << "hoofline combos: the " << who << " could not be chosen\n";
     return 1;

@@ -10,12 +10,12 @@
 
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
+#include "cli/cli_host.h"
 #include "cli/command_errors.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 #include "viewer/windows/card_races.h"
 
@@ -123,13 +123,11 @@ int RunShowCommand(int argc, char** argv) {
 
     // The history starts as 30 empty slots and stays in memory: FormShow and FormClose, which
     // read and write History.Lst, are not run.
-    ScriptedHost host;
+    CliHost host;
     ViewerCore core(db, globals, host);
-    host.Attach(core);
     // One run, one database: files changed under it end the command (status 3), not reload.
     core.databaseWatch.reload = false;
-    core.FormCreate();
-    host.Pump();
+    core.Input([&] { core.FormCreate(); });
     core.FigureView = static_cast<std::uint8_t>(args.view);
 
     // Every side window is cancelled; the horse picker opened by NAME's own lookup means NAME
@@ -155,13 +153,13 @@ int RunShowCommand(int argc, char** argv) {
                   << " on " << DayText(args.race->day) << "\n";
         return 1;
       }
-      core.ShowCardRace(key, record);
+      core.Input([&] { core.ShowCardRace(key, record); });
     } else {
       host.SetNameText(args.name);
-      host.PressKey(kKeyEnter);
+      core.NameEditKey(kKeyEnter, CharacterOfKey(kKeyEnter));
     }
     lookingUpName = false;
-    for (const int key : args.keys) host.PressKey(key);
+    for (const int key : args.keys) core.NameEditKey(key, CharacterOfKey(key));
 
     std::string out;
     for (int n = 1; n <= 24; ++n) out += Cp437ToUtf8(core.screen.row(n)) + "\n";

@@ -6,22 +6,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "viewer/database/database_source.h"
 
 namespace hoofline::fuzz {
 
 namespace {
 
-// One scratch folder per process, reused by every input: the stores can only open paths. A
-// memory file system keeps the writes cheap when there is one.
+// One scratch folder per process, reused by every input, for History.Lst: the viewer loads and
+// saves the history as a file. A memory file system keeps the writes cheap when there is one.
 std::string MakeScratchFolder() {
   std::string base = "/tmp";
   if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0') base = tmp;
   if (::access("/dev/shm", W_OK) == 0) base = "/dev/shm";
   std::string pattern = base + "/hoofline-fuzz-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-  std::filesystem::create_directory(pattern + "/Data");
   std::filesystem::create_directory(pattern + "/Resources");
   return pattern;
 }
@@ -58,18 +61,21 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 }  // namespace
 
 SessionReport RunContainer(const DatabaseContainer& container) {
-  const std::string& folder = ScratchFolder();
+  // The database is read straight from the input's bytes; only the history goes through a file.
+  auto database = std::make_shared<MemoryDatabase>("Data");
   for (std::size_t i = 0; i < container.files.size(); ++i) {
-    const std::string path =
-        folder + (i == kHistoryEntry ? "/Resources/" : "/Data/") + kContainerFileNames[i];
-    if (container.files[i]) {
-      WriteFile(path, *container.files[i]);
-    } else {
-      ::unlink(path.c_str());
-    }
+    if (i == kHistoryEntry || !container.files[i]) continue;
+    database->Put(kContainerFileNames[i], *container.files[i]);
+  }
+  const std::string& folder = ScratchFolder();
+  const std::string historyPath = folder + "/Resources/" + kContainerFileNames[kHistoryEntry];
+  if (container.files[kHistoryEntry]) {
+    WriteFile(historyPath, *container.files[kHistoryEntry]);
+  } else {
+    ::unlink(historyPath.c_str());
   }
   SessionOptions options;
-  options.dataFolder = folder + "/Data/";
+  options.database = std::move(database);
   options.resourcesFolder = folder + "/Resources";
   options.today = container.today;
   // Lighter than the corruption tests' session, for speed; every kind of step is still taken.

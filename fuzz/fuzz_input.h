@@ -1,8 +1,9 @@
 #pragma once
 
-// What one fuzzer input does: its files are written into this process's scratch folder (the
-// database in Data/, History.Lst in Resources/), the viewer session runs over them, and a fault
-// of the session ends the process with its description, so that the fuzzer keeps the input.
+// What one fuzzer input does: the viewer session runs over its database files as they are held
+// in the input (History.Lst is written into this process's scratch folder, under Resources/),
+// and a fault of the session ends the process with its description, so that the fuzzer keeps
+// the input.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace hoofline::fuzz {
 
-// Writes the container's files (a missing file is removed) and runs the session.
+// Runs the session over the container's files (a missing History.Lst is removed).
 SessionReport RunContainer(const DatabaseContainer& container);
 // DecodeContainer, RunContainer, and abort() after printing the faults when there are any.
 SessionReport RunFuzzInput(const std::uint8_t* data, std::size_t size);

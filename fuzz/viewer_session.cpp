@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_host.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
 #include "viewer/shell/hard_copy.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline::fuzz {
@@ -283,6 +283,7 @@ void Session::ShowAndWalk(const std::string& name) {
 void Session::Run() {
   LoadOptions load;
   load.dataRoot = options_.dataFolder;
+  load.source = options_.database;
   load.today = options_.today;
   try {
     LoadDatabase(db_, globals_, load);

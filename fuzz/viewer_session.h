@@ -11,14 +11,19 @@
 // The fuzzer and the corruption tests share this script.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "viewer/database/database_source.h"
 
 namespace hoofline::fuzz {
 
 struct SessionOptions {
   std::string dataFolder;
+  // When set, the database is read from here instead of dataFolder.
+  std::shared_ptr<const DatabaseSource> database;
   // The resources folder whose History.Lst is loaded at the start and saved at the end; empty:
   // the history is neither loaded nor saved.
   std::string resourcesFolder;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace hoofline::corruption {
 
@@ -148,9 +149,17 @@ std::size_t RecordSize(const std::string& file) {
   return sizes.at(file);
 }
 
-fuzz::SessionOptions SessionOver(const std::string& folder, const std::string& resources) {
+std::shared_ptr<MemoryDatabase> InMemory(const dbwriter::DatabaseImage& image,
+                                         const std::string& folder) {
+  auto database = std::make_shared<MemoryDatabase>(folder);
+  for (const auto& [name, bytes] : image.files) database->Put(name, bytes);
+  return database;
+}
+
+fuzz::SessionOptions SessionOver(std::shared_ptr<const DatabaseSource> database,
+                                 const std::string& resources) {
   fuzz::SessionOptions options;
-  options.dataFolder = folder;
+  options.database = std::move(database);
   options.resourcesFolder = resources;
   options.today = DamageWorld::kToday;
   options.names = DamageWorld::kNames;

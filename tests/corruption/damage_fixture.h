@@ -7,12 +7,14 @@
 // record.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dbwriter/database_image.h"
 #include "fuzz/viewer_session.h"
 #include "tests/support/fixture_database.h"
+#include "viewer/database/database_source.h"
 
 namespace hoofline::corruption {
 
@@ -53,7 +55,12 @@ void PutBe32(dbwriter::DatabaseImage& image, const std::string& file, std::size_
 // The record size of each of the twelve files.
 std::size_t RecordSize(const std::string& file);
 
+// The image's files held in memory; the messages about them name `folder`.
+std::shared_ptr<MemoryDatabase> InMemory(const dbwriter::DatabaseImage& image,
+                                         const std::string& folder);
+
 // The session every corruption row runs: the world's names, then a last lookup of `finalName`.
-fuzz::SessionOptions SessionOver(const std::string& folder, const std::string& resources = "");
+fuzz::SessionOptions SessionOver(std::shared_ptr<const DatabaseSource> database,
+                                 const std::string& resources = "");
 
 }  // namespace hoofline::corruption

@@ -9,16 +9,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dbwriter/writer_error.h"
 #include "tests/corruption/damage_fixture.h"
 #include "tests/corruption/loaded_core.h"
+#include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline::corruption {
@@ -38,8 +40,8 @@ struct Row {
   // every lookup meets the damage, and the final one fails again with the same clear error.
   std::string stillShows = "DELTA";
   bool charts = true;  // a sane row draws charts
-  // Further checks on the damaged folder.
-  std::function<void(const std::string& folder)> check = {};
+  // Further checks on the damaged database.
+  std::function<void(std::shared_ptr<const DatabaseSource> database)> check = {};
 };
 
 // Rows print as their description in test listings.
@@ -96,8 +98,8 @@ void FillNames(DatabaseImage& image, const std::string& file, std::size_t nameBy
 }
 
 // ALPHA's screen and every chart of its starts, with a loop in its career.
-void ExpectThirtyStartsAndEveryChart(const std::string& folder) {
-  LoadedCore w(folder);
+void ExpectThirtyStartsAndEveryChart(std::shared_ptr<const DatabaseSource> database) {
+  LoadedCore w(std::move(database));
   w.Show("ALPHA");
   EXPECT_EQ(w.core.report.RaceCount, 30);
   int startLines = 0;
@@ -113,8 +115,8 @@ void ExpectThirtyStartsAndEveryChart(const std::string& folder) {
 
 // Horse names of all code 31 cannot be typed: a lookup offers the picker, whose rows are
 // the names as stored.
-void ExpectThePickerOfCode127Names(const std::string& folder) {
-  LoadedCore w(folder);
+void ExpectThePickerOfCode127Names(std::shared_ptr<const DatabaseSource> database) {
+  LoadedCore w(std::move(database));
   w.Show("ALPHA");
   ASSERT_EQ(w.host.modalsShown.size(), 1u);
   EXPECT_EQ(w.host.modalsShown[0], SideWindow::HorsePicker);
@@ -403,9 +405,9 @@ TEST_P(DamageTable, EndsInTheClearErrorOrSaneScreens) {
   row.damage(image, world);
   fixture::TempDir dir;
   const std::string folder = dir.File("Data");
-  dbwriter::WriteDatabaseFiles(image, folder);
+  const std::shared_ptr<const DatabaseSource> database = InMemory(image, folder);
 
-  fuzz::SessionOptions options = SessionOver(folder + "/", dir.File("Resources"));
+  fuzz::SessionOptions options = SessionOver(database, dir.File("Resources"));
   options.finalLookup = row.stillShows.empty() ? "DELTA" : row.stillShows;
   const fuzz::SessionReport report = fuzz::RunSession(options);
 
@@ -449,7 +451,7 @@ TEST_P(DamageTable, EndsInTheClearErrorOrSaneScreens) {
       EXPECT_TRUE(report.historySaved);
       break;
   }
-  if (row.check) row.check(folder + "/");
+  if (row.check) row.check(database);
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
@@ -467,21 +469,33 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
 INSTANTIATE_TEST_SUITE_P(Corruption, DamageTable, ::testing::ValuesIn(Rows()), RowName);
 
 // The undamaged fixture: the session draws everything and meets no error (the baseline the
-// rows above are measured against).
+// rows above are measured against), and draws the same from the files on disk as from the same
+// bytes in memory.
 TEST(DamageTableBaseline, TheUndamagedWorldDrawsEverything) {
   DamageWorld world;
   fixture::TempDir dir;
   world.fixture.Write(dir.File("Data"));
-  fuzz::SessionOptions options = SessionOver(dir.File("Data") + "/", dir.File("Resources"));
-  options.finalLookup = "DELTA";
-  const fuzz::SessionReport report = fuzz::RunSession(options);
-  EXPECT_FALSE(report.startupError.has_value());
-  EXPECT_TRUE(report.commandErrors.empty()) << report.commandErrors.front();
-  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
-  EXPECT_GE(report.chartScreens, 8);
-  EXPECT_GE(report.comboLists, 10);
-  EXPECT_GE(report.browserDays, 4);
-  EXPECT_TRUE(report.finalLookupShown);
+  fuzz::SessionOptions onDisk = SessionOver(nullptr, dir.File("Resources"));
+  onDisk.dataFolder = dir.File("Data") + "/";
+  fuzz::SessionOptions inMemory =
+      SessionOver(InMemory(world.fixture.Build(), dir.File("Data")), dir.File("MemoryResources"));
+  std::vector<fuzz::SessionReport> reports;
+  for (fuzz::SessionOptions* options : {&onDisk, &inMemory}) {
+    options->finalLookup = "DELTA";
+    const fuzz::SessionReport& report = reports.emplace_back(fuzz::RunSession(*options));
+    EXPECT_FALSE(report.startupError.has_value());
+    EXPECT_TRUE(report.commandErrors.empty()) << report.commandErrors.front();
+    EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+    EXPECT_GE(report.chartScreens, 8);
+    EXPECT_GE(report.comboLists, 10);
+    EXPECT_GE(report.browserDays, 4);
+    EXPECT_TRUE(report.finalLookupShown);
+  }
+  EXPECT_EQ(reports[0].horseScreens, reports[1].horseScreens);
+  EXPECT_EQ(reports[0].chartScreens, reports[1].chartScreens);
+  EXPECT_EQ(reports[0].comboLines, reports[1].comboLines);
+  EXPECT_EQ(reports[0].browserDays, reports[1].browserDays);
+  EXPECT_EQ(reports[0].messages, reports[1].messages);
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "tests/corruption/loaded_core.h"
 
+#include <utility>
+
 namespace hoofline::corruption {
 
 LoadedCore::LoadedCore(const Damage& damage) {
   dbwriter::DatabaseImage image = world.fixture.Build();
   if (damage) damage(image, world);
-  dbwriter::WriteDatabaseFiles(image, dir.File("Data"));
-  Start(dir.File("Data"), DamageWorld::kToday);
+  Start(InMemory(image, dir.File("Data")), DamageWorld::kToday);
 }
 
-LoadedCore::LoadedCore(const std::string& dataFolder) {
-  Start(dataFolder, DamageWorld::kToday);
+LoadedCore::LoadedCore(std::shared_ptr<const DatabaseSource> database) {
+  Start(std::move(database), DamageWorld::kToday);
 }
 
 bool LoadedCore::ScreenBlank() const {

@@ -4,6 +4,7 @@
 // facing a scripted host over it.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "dbwriter/database_image.h"
@@ -16,9 +17,11 @@ namespace hoofline::corruption {
 class LoadedCore : public fixture::StartedViewer {
  public:
   using Damage = std::function<void(dbwriter::DatabaseImage&, const DamageWorld&)>;
+  // Over the fixture's files, damaged by `damage`, held in memory; the messages name the folder
+  // Data of `dir`.
   explicit LoadedCore(const Damage& damage = {});
-  // Over a database already written to `dataFolder` (from a DamageWorld like `world`).
-  explicit LoadedCore(const std::string& dataFolder);
+  // Over a database already made (from a DamageWorld like `world`).
+  explicit LoadedCore(std::shared_ptr<const DatabaseSource> database);
 
   // Rows 1..25 all blank.
   bool ScreenBlank() const;

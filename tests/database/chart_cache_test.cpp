@@ -99,6 +99,7 @@ TEST(ChartCache, GivesTheSameResultsAsThePlainSearchOverABigMap) {
   const std::vector<RaceKey> main = RunKeys(0x100000 + 7000, 1000, 2, random);
   const std::vector<RaceKey> added = RunKeys(200000, 1001, 4, random);
   std::vector<std::pair<RaceKey, std::uint32_t>> records;
+  records.reserve(main.size() + added.size());
   for (RaceKey key : main) records.emplace_back(key, 1 + random() % (kIdxRecords - 40));
   for (RaceKey key : added) records.emplace_back(key, 1 + random() % (kIdxRecords - 40));
   testing::WriteChartMap(folder.Path(), static_cast<std::uint32_t>(main.size()),

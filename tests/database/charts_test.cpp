@@ -19,8 +19,8 @@ constexpr std::int32_t kNoRaceResult = Charts::kNoRaceResult;
 class ChartFindTest : public ::testing::Test {
  protected:
   void Open(const std::vector<RaceSpec>& main, const std::vector<RaceSpec>& added = {}) {
-    headers_ = WriteCharts(folder_.Path(), main, added);
-    charts_.ChartOpen(folder_.Path());
+    headers_ = WriteCharts(files_, main, added);
+    charts_.ChartOpen(files_);
     charts_.SetSearchTrace(&trace_);
   }
   std::int32_t Find(RaceKey key) {
@@ -29,7 +29,7 @@ class ChartFindTest : public ::testing::Test {
     return charts_.ChartFind(key, buffer_);
   }
 
-  TempFolder folder_;
+  MemoryDatabase files_;
   Charts charts_;
   SearchTrace trace_;
   ChartRecord buffer_;
@@ -181,11 +181,11 @@ TEST(ChartFindLimits, AMapPastTheCacheAndTwiceTheStartValueIsSearchedWhole) {
 }
 
 TEST(ChartStore, OpenReadsTheCountsAndCloseClosesBothFiles) {
-  TempFolder folder;
-  WriteCharts(folder.Path(), {{KeyOf(100, 2, 1)}, {KeyOf(101, 2, 1)}}, {{KeyOf(90, 3, 1)}});
+  MemoryDatabase files;
+  WriteCharts(files, {{KeyOf(100, 2, 1)}, {KeyOf(101, 2, 1)}}, {{KeyOf(90, 3, 1)}});
   Charts charts;
   EXPECT_FALSE(charts.IsOpen());
-  charts.ChartOpen(folder.Path());
+  charts.ChartOpen(files);
   EXPECT_TRUE(charts.IsOpen());
   EXPECT_EQ(charts.MainCount(), 2);
   EXPECT_EQ(charts.AddedCount(), 1);
@@ -193,7 +193,7 @@ TEST(ChartStore, OpenReadsTheCountsAndCloseClosesBothFiles) {
   EXPECT_EQ(charts.ChartMapRead(1).RaceRecord, 1u);
   EXPECT_EQ(charts.ChartRead(1).Key(), KeyOf(100, 2, 1));
   EXPECT_THROW(charts.ChartMapRead(4), DatabaseError);
-  charts.ChartOpen(folder.Path());  // reopening closes first
+  charts.ChartOpen(files);  // reopening closes first
   EXPECT_TRUE(charts.IsOpen());
   charts.ChartClose();
   EXPECT_FALSE(charts.IsOpen());
@@ -203,19 +203,19 @@ TEST(ChartStore, OpenReadsTheCountsAndCloseClosesBothFiles) {
 }
 
 TEST(ChartStore, HeaderCountsPastTheFileRaiseInsteadOfReadingOutside) {
-  TempFolder folder;
+  MemoryDatabase files;
   // MainCount says 100, the file holds 3 races.
-  WriteChartMap(folder.Path(), 100, 0,
+  WriteChartMap(files, 100, 0,
                 {{KeyOf(100, 2, 1), 1}, {KeyOf(101, 2, 1), 1}, {KeyOf(102, 2, 1), 1}});
   Charts charts;
-  charts.ChartOpen(folder.Path());
+  charts.ChartOpen(files);
   ChartRecord buffer;
   try {
     charts.ChartFind(KeyOf(900, 2, 1), buffer);
     FAIL() << "expected DatabaseError";
   } catch (const DatabaseError& e) {
     EXPECT_EQ(std::string(e.what()),
-              testing::InFolder(folder.Path(),
+              testing::InFolder(files.Folder(),
                                 "CHART.MAP: record 64 is past the end of the file (4 records)"));
   }
 }

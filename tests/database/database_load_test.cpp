@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <tuple>
 
 #include "raw_fixture.h"
@@ -23,10 +24,10 @@ constexpr DayNumber kDec5th2018 = 16443;
 
 class LoadTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::WriteSmallDatabase(folder_.Path()); }
+  void SetUp() override { testing::WriteSmallDatabase(*files_); }
   void Load() {
     LoadOptions options;
-    options.dataRoot = folder_.Path();
+    options.source = files_;
     options.today = kDec5th2018;
     LoadDatabase(db_, globals_, options);
   }
@@ -38,14 +39,14 @@ class LoadTest : public ::testing::Test {
     return tracks;
   }
 
-  TempFolder folder_;
+  std::shared_ptr<MemoryDatabase> files_ = std::make_shared<MemoryDatabase>("/data/");
   Database db_;
   StartupGlobals globals_;
 };
 
 TEST_F(LoadTest, SmallDatabase) {
   Load();
-  EXPECT_EQ(globals_.DataRoot, folder_.Path());
+  EXPECT_EQ(globals_.DataRoot, "/data/");
   EXPECT_EQ(globals_.Today, kDec5th2018);
   EXPECT_EQ(globals_.CurrentYear, 2018);
   EXPECT_EQ(globals_.FirstChartDay, 16442);
@@ -115,7 +116,7 @@ TEST_F(LoadTest, ChartDayTables) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteCharts(folder_.Path(), c.main, c.added);
+    WriteCharts(*files_, c.main, c.added);
     Load();
     EXPECT_EQ(globals_.FirstChartDay, c.first);
     EXPECT_EQ(globals_.LastChartDay, c.last);
@@ -137,7 +138,7 @@ TEST_F(LoadTest, WalksEveryRecordOfALargeMap) {
     main.push_back(
         {KeyOf(static_cast<DayNumber>(1000 + i / 100), 1 + (i % 100) / 10, 1 + i % 10), 0});
   }
-  WriteCharts(folder_.Path(), main, {});
+  WriteCharts(*files_, main, {});
   Load();
   EXPECT_EQ(globals_.ChartDayCount, 700u);
   EXPECT_EQ(globals_.ChartDays[1], 1699);
@@ -146,9 +147,9 @@ TEST_F(LoadTest, WalksEveryRecordOfALargeMap) {
 }
 
 TEST_F(LoadTest, CurrentPeopleAreMasked) {
-  testing::WritePeople(folder_.Path(), testing::kTrainerFiles,
+  testing::WritePeople(*files_, testing::kTrainerFiles,
                        {{"ADAMS", 1, {}}, {"BAKER", 0x8007, {}}, {"COLE", 3, {}}}, {});
-  testing::WritePeople(folder_.Path(), testing::kJockeyFiles, {{"CRUZ", 1, {}}},
+  testing::WritePeople(*files_, testing::kJockeyFiles, {{"CRUZ", 1, {}}},
                        {{"DIAZ", 0xC005, {}}, {"EVANS", 3, {}}});
   Load();
   EXPECT_EQ(globals_.CurrentTrainer, 7);  // record (3 div 2) + 1 = 2
@@ -171,26 +172,30 @@ TEST_F(LoadTest, Failures) {
        "CHART.MAP: record 1 is past the end of the file (1 records)"},
   };
   for (const Case& c : cases) {
-    TempFolder folder;
-    testing::WriteSmallDatabase(folder.Path());
-    testing::WriteFile(folder.Path(), c.file, c.bytes);
+    auto files = std::make_shared<MemoryDatabase>();
+    testing::WriteSmallDatabase(*files);
+    testing::WriteFile(*files, c.file, c.bytes);
     Database db;
     StartupGlobals globals;
     LoadOptions options;
-    options.dataRoot = folder.Path();
+    options.source = files;
     try {
       LoadDatabase(db, globals, options);
       ADD_FAILURE() << c.file << ": expected DatabaseError";
     } catch (const DatabaseError& e) {
-      EXPECT_EQ(std::string(e.what()), testing::InFolder(folder.Path(), c.message));
+      EXPECT_EQ(std::string(e.what()), testing::InFolder(files->Folder(), c.message));
     }
   }
-  TempFolder empty;
   LoadOptions options;
-  options.dataRoot = empty.Path();
+  options.source = std::make_shared<MemoryDatabase>();
   Database db;
   StartupGlobals globals;
-  EXPECT_THROW(LoadDatabase(db, globals, options), DatabaseError);
+  try {
+    LoadDatabase(db, globals, options);
+    ADD_FAILURE() << "an empty database: expected DatabaseError";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), "memory: CHART.MAP: No such file or directory");
+  }
 }
 
 TEST(LoadDates, DayNumbersFromDates) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "raw_fixture.h"
 #include "viewer/database/database_error.h"
@@ -142,6 +143,25 @@ TEST_F(Watch, AFaultedMappingIsMadeAgain) {
   EXPECT_TRUE(DatabaseChanged(db_));
   EXPECT_TRUE(watch_.Refresh(db_, globals_));
   EXPECT_EQ(db_.charts.ChartRead(1).Key(), KeyOf(16442, 2, 1));
+}
+
+// Files held in memory never change: a memory database, even with new bytes put in its place,
+// is never loaded again.
+TEST(WatchOverMemory, NeverReloads) {
+  auto files = std::make_shared<MemoryDatabase>();
+  testing::WriteSmallDatabase(*files);
+  Database db;
+  StartupGlobals globals;
+  LoadOptions options;
+  options.source = files;
+  options.today = 16443;
+  LoadDatabase(db, globals, options);
+  files->Put("CHART.MAP", Bytes(8, 0));
+  EXPECT_FALSE(DatabaseChanged(db));
+  DatabaseWatch watch;
+  watch.sleep = [](milliseconds) { ADD_FAILURE() << "no wait expected"; };
+  EXPECT_FALSE(watch.Refresh(db, globals));
+  EXPECT_EQ(globals.LastChartDay, 16443);
 }
 
 }  // namespace

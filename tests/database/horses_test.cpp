@@ -9,7 +9,6 @@ namespace hoofline {
 namespace {
 
 using testing::HorseSpec;
-using testing::TempFolder;
 using testing::WriteHorses;
 
 const std::string kLongName = "DANCING QUEEN OF THE MAY";  // 24 characters
@@ -18,15 +17,15 @@ class HorseFindTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Main run 1..5, added run 6..7 (one name sorting before the whole main run).
-    WriteHorses(folder_.Path(),
+    WriteHorses(files_,
                 {{"BANJO", 11}, {"CASPER", 12}, {kLongName, 13}, {"MAPLE", 14}, {"ZORRO", 15}},
                 {{"AARDVARK", 16}, {"MAPLE LEAF", 17}});
-    horses_.HorseOpen(folder_.Path());
+    horses_.HorseOpen(files_);
     horses_.SetSearchTrace(&trace_);
   }
   std::int32_t Find(const std::string& name) { return horses_.HorseFind(name, buffer_); }
 
-  TempFolder folder_;
+  MemoryDatabase files_;
   Horses horses_;
   SearchTrace trace_;
   HorseRecord buffer_;
@@ -83,10 +82,10 @@ TEST_F(HorseFindTest, ProbesFollowTheHalvingPath) {
 }
 
 TEST(HorseStore, NamesByNumber) {
-  TempFolder folder;
-  WriteHorses(folder.Path(), {{"BANJO", 3, 0x12345678, 0x8005, 0xC006, 0x8A}, {"CASPER", 5}}, {});
+  MemoryDatabase files;
+  WriteHorses(files, {{"BANJO", 3, 0x12345678, 0x8005, 0xC006, 0x8A}, {"CASPER", 5}}, {});
   Horses horses;
-  horses.HorseOpen(folder.Path());
+  horses.HorseOpen(files);
   EXPECT_EQ(horses.HorseMapRead(3), 1);
   EXPECT_EQ(horses.HorseMapRead(4), 0);
   EXPECT_EQ(UnpackName(horses.HorseName(3), 24, 24), "BANJO" + std::string(19, ' '));
@@ -107,27 +106,27 @@ TEST(HorseStore, NamesByNumber) {
     FAIL() << "expected DatabaseError";
   } catch (const DatabaseError& e) {
     EXPECT_EQ(std::string(e.what()),
-              testing::InFolder(folder.Path(),
+              testing::InFolder(files.Folder(),
                                 "HORSE.MAP: record 6 is past the end of the file (6 records)"));
   }
   EXPECT_THROW(horses.HorseMapRead(-1), DatabaseError);
 }
 
 TEST(HorseStore, NumbersFrom80000AreNoHorse) {
-  TempFolder folder;
-  WriteHorses(folder.Path(), {{"BANJO", 0x80000}, {"CASPER", 0x7FFFF}}, {});
+  MemoryDatabase files;
+  WriteHorses(files, {{"BANJO", 0x80000}, {"CASPER", 0x7FFFF}}, {});
   Horses horses;
-  horses.HorseOpen(folder.Path());
+  horses.HorseOpen(files);
   EXPECT_EQ(horses.HorseMapRead(0x80000), 1);
   EXPECT_EQ(horses.HorseName(0x80000), "");
   EXPECT_EQ(UnpackName(horses.HorseName(0x7FFFF), 6, 24), "CASPER");
 }
 
 TEST(HorseStore, EmptyRunsAndOpenClose) {
-  TempFolder folder;
-  WriteHorses(folder.Path(), {}, {{"BANJO", 1}});
+  MemoryDatabase files;
+  WriteHorses(files, {}, {{"BANJO", 1}});
   Horses horses;
-  horses.HorseOpen(folder.Path());
+  horses.HorseOpen(files);
   EXPECT_TRUE(horses.IsOpen());
   EXPECT_EQ(horses.MainCount(), 0);
   EXPECT_EQ(horses.AddedCount(), 1);

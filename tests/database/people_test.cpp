@@ -11,7 +11,6 @@ namespace {
 using testing::kJockeyFiles;
 using testing::kTrainerFiles;
 using testing::PersonSpec;
-using testing::TempFolder;
 using testing::WritePeople;
 
 const std::string kNoName(48, '\x7F');
@@ -25,16 +24,16 @@ class JockeyFindTest : public ::testing::Test {
   void SetUp() override {
     // Main run 1..5, added run 6..7. Records 5 and 6 (the end of the main run and the start of
     // the added run) share the prefix "VEGA".
-    WritePeople(folder_.Path(), kJockeyFiles,
+    WritePeople(files_, kJockeyFiles,
                 {{"ALVAREZ J", 7, {}},
                  {"SMITH JANE", 0xC003, {}},  // bits 14 and 15 above the number
                  {"SMITH JOHN", 4, {}},
                  {"SMYTHE R", 5, {}},
                  {"VEGA A", 6, {}}},
                 {{"VEGA B", 9, {}}, {"ZAPATA LONGNAMEOFTWENTY", 10, {}}});
-    jockeys_.JockeyOpen(folder_.Path());
+    jockeys_.JockeyOpen(files_);
   }
-  TempFolder folder_;
+  MemoryDatabase files_;
   Jockeys jockeys_;
 };
 
@@ -98,12 +97,12 @@ TEST_F(JockeyFindTest, ReadOfRecordZeroLeavesThePersonRecord) {
 }
 
 TEST(TrainerStore, NumbersMaskedWith7FFF) {
-  TempFolder folder;
-  WritePeople(folder.Path(), kTrainerFiles,
+  MemoryDatabase files;
+  WritePeople(files, kTrainerFiles,
               {{"BAFFERT", 0x4005, {31, 32, 33}}, {"BROWN", 0x8006, {}}, {"CASSE", 0x7FFF, {40}}},
               {});
   Trainers trainers;
-  trainers.TrainerOpen(folder.Path());
+  trainers.TrainerOpen(files);
   // 0x4005 is trainer 0x4005 (bit 14 is part of a trainer number); 0x8005 masks to 5.
   EXPECT_EQ(Name16(trainers.TrainerName(0x4005)), Name16("BAFFERT" + std::string(16, ' ')));
   EXPECT_EQ(trainers.TrainerName(0x8005), kNoName);
@@ -121,19 +120,19 @@ TEST(TrainerStore, NumbersMaskedWith7FFF) {
 }
 
 TEST(TrainerStore, TrainerName5) {
-  TempFolder folder;
-  WritePeople(folder.Path(), kTrainerFiles, {{"ASMUSSEN", 5, {}}}, {});
+  MemoryDatabase files;
+  WritePeople(files, kTrainerFiles, {{"ASMUSSEN", 5, {}}}, {});
   Trainers trainers;
-  trainers.TrainerOpen(folder.Path());
+  trainers.TrainerOpen(files);
   EXPECT_EQ(Name16(trainers.TrainerName(0x8005)), Name16("ASMUSSEN" + std::string(16, ' ')));
 }
 
 TEST(PersonStore, HorseListCountPastTheFileIsAnError) {
-  TempFolder folder;
-  WritePeople(folder.Path(), kJockeyFiles, {{"CRUZ", 1, {5, 6}}}, {});
-  testing::PatchFile(folder.Path(), "Jock.IDX", 4, {0xFF, 0xFF, 0, 0});  // ListCount 65535
+  MemoryDatabase files;
+  WritePeople(files, kJockeyFiles, {{"CRUZ", 1, {5, 6}}}, {});
+  testing::PatchFile(files, "Jock.IDX", 4, {0xFF, 0xFF, 0, 0});  // ListCount 65535
   Jockeys jockeys;
-  jockeys.JockeyOpen(folder.Path());
+  jockeys.JockeyOpen(files);
   EXPECT_THROW(jockeys.HorseList(1), DatabaseError);
 }
 
@@ -149,10 +148,10 @@ TEST(PersonStore, RunsReachingTwiceTheStartValueAreSearchedWhole) {
   for (unsigned i = 0; i < 0x4100; ++i)
     main.push_back({nameOf(2 * i), static_cast<std::uint16_t>(1 + i % 0x3000), {}});
   for (unsigned i = 0; i < 0x80; ++i) added.push_back({nameOf(2 * i + 1), 1, {}});
-  TempFolder folder;
-  WritePeople(folder.Path(), kJockeyFiles, main, added);
+  MemoryDatabase files;
+  WritePeople(files, kJockeyFiles, main, added);
   Jockeys jockeys;
-  jockeys.JockeyOpen(folder.Path());
+  jockeys.JockeyOpen(files);
   for (unsigned i : {0u, 1u, 0x1FFFu, 0x3FFEu, 0x3FFFu, 0x4000u, 0x40FFu}) {
     EXPECT_EQ(jockeys.JockeyFind(nameOf(2 * i)), i + 1) << i;
   }

@@ -11,11 +11,19 @@
 
 namespace hoofline::testing {
 
-void WriteFile(const std::string& folder, const std::string& name, const Bytes& bytes) {
-  std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
+void FilesTarget::Write(const std::string& name, const Bytes& bytes) const {
+  if (memory_ != nullptr) {
+    memory_->Put(name, bytes);
+    return;
+  }
+  std::ofstream out(folder_ + name, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + folder + name);
+  if (!out) throw std::runtime_error("cannot write " + folder_ + name);
+}
+
+void WriteFile(const FilesTarget& target, const std::string& name, const Bytes& bytes) {
+  target.Write(name, bytes);
 }
 
 void WriteSparseFile(const std::string& folder, const std::string& name, std::uint64_t size) {
@@ -34,6 +42,16 @@ void PatchFile(const std::string& folder, const std::string& name, std::uint64_t
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot patch " + folder + name);
+}
+
+void PatchFile(MemoryDatabase& memory, const std::string& name, std::uint64_t offset,
+               const Bytes& bytes) {
+  const Bytes* found = memory.Find(name);
+  if (found == nullptr || offset > found->size() || bytes.size() > found->size() - offset)
+    throw std::runtime_error("cannot patch " + name);
+  Bytes patched = *found;
+  std::copy(bytes.begin(), bytes.end(), patched.begin() + static_cast<std::ptrdiff_t>(offset));
+  memory.Put(name, std::move(patched));
 }
 
 void PutLE16(Bytes& out, std::uint32_t v) {
@@ -103,7 +121,7 @@ RaceKey KeyOf(DayNumber day, unsigned track, unsigned race, unsigned entry) {
   return MakeRaceKey(day, RaceWordOf(track, race, entry));
 }
 
-std::vector<std::uint32_t> WriteCharts(const std::string& folder, const std::vector<RaceSpec>& main,
+std::vector<std::uint32_t> WriteCharts(const FilesTarget& folder, const std::vector<RaceSpec>& main,
                                        const std::vector<RaceSpec>& added) {
   Bytes map;
   PutLE32(map, static_cast<std::uint32_t>(main.size()));
@@ -146,7 +164,7 @@ std::vector<std::uint32_t> WriteCharts(const std::string& folder, const std::vec
   return headers;
 }
 
-void WriteChartMap(const std::string& folder, std::uint32_t mainCount, std::uint32_t addedCount,
+void WriteChartMap(const FilesTarget& folder, std::uint32_t mainCount, std::uint32_t addedCount,
                    const std::vector<std::pair<RaceKey, std::uint32_t>>& records) {
   Bytes map;
   PutLE32(map, mainCount);
@@ -159,7 +177,7 @@ void WriteChartMap(const std::string& folder, std::uint32_t mainCount, std::uint
   WriteFile(folder, "CHART.IDX", Bytes(32, 0));
 }
 
-void WriteHorses(const std::string& folder, const std::vector<HorseSpec>& main,
+void WriteHorses(const FilesTarget& folder, const std::vector<HorseSpec>& main,
                  const std::vector<HorseSpec>& added) {
   Bytes idx;
   PutLE32(idx, static_cast<std::uint32_t>(main.size()));
@@ -194,7 +212,7 @@ void WriteHorses(const std::string& folder, const std::vector<HorseSpec>& main,
 const PersonFiles kJockeyFiles{"jockey.IDX", "jockey.MAP", "Jock.MAP", "Jock.IDX", 0x3FFF};
 const PersonFiles kTrainerFiles{"trainer.IDX", "trainer.MAP", "Barn.MAP", "Barn.IDX", 0x7FFF};
 
-void WritePeople(const std::string& folder, const PersonFiles& files,
+void WritePeople(const FilesTarget& folder, const PersonFiles& files,
                  const std::vector<PersonSpec>& main, const std::vector<PersonSpec>& added) {
   Bytes idx;
   PutLE16(idx, static_cast<std::uint32_t>(main.size()));
@@ -231,7 +249,7 @@ void WritePeople(const std::string& folder, const PersonFiles& files,
   WriteFile(folder, files.listIdx, listIdx);
 }
 
-void WriteSmallDatabase(const std::string& folder) {
+void WriteSmallDatabase(const FilesTarget& folder) {
   WriteCharts(folder, {{KeyOf(16442, 2, 1)}, {KeyOf(16442, 2, 2)}, {KeyOf(16443, 5, 1)}}, {});
   WriteHorses(folder,
               {{"ALPHA", 3, KeyOf(16443, 5, 1, 1), 1, 1, 0x8A},

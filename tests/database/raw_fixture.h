@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "viewer/database/database_source.h"
 #include "viewer/database/race_key.h"
 
 namespace hoofline::testing {
@@ -25,11 +26,27 @@ class TempFolder {
   std::string path_ = dir_.Path() + "/";
 };
 
-void WriteFile(const std::string& folder, const std::string& name, const Bytes& bytes);
+// Where the writers below put their files: a folder on disk, or a database held in memory (the
+// stores read both alike; memory spares the tests the disk).
+class FilesTarget {
+ public:
+  // Implicit, so that each writer takes a folder or a memory database as it is.
+  FilesTarget(const std::string& folder) : folder_(folder) {}
+  FilesTarget(MemoryDatabase& memory) : memory_(&memory) {}
+  void Write(const std::string& name, const Bytes& bytes) const;
+
+ private:
+  std::string folder_;
+  MemoryDatabase* memory_ = nullptr;
+};
+
+void WriteFile(const FilesTarget& target, const std::string& name, const Bytes& bytes);
 // A file of `size` zero bytes that takes no disk space (for files with far-off records).
 void WriteSparseFile(const std::string& folder, const std::string& name, std::uint64_t size);
 // Writes `bytes` at `offset` of an existing file.
 void PatchFile(const std::string& folder, const std::string& name, std::uint64_t offset,
+               const Bytes& bytes);
+void PatchFile(MemoryDatabase& memory, const std::string& name, std::uint64_t offset,
                const Bytes& bytes);
 
 void PutLE16(Bytes& out, std::uint32_t v);
@@ -56,11 +73,11 @@ struct RaceSpec {
 // class record and end record, in the order main run then added run; starter i of a race has
 // horse number 1000 + i and Finish i. Returns the CHART.IDX header record of each race, in the
 // same order.
-std::vector<std::uint32_t> WriteCharts(const std::string& folder, const std::vector<RaceSpec>& main,
+std::vector<std::uint32_t> WriteCharts(const FilesTarget& folder, const std::vector<RaceSpec>& main,
                                        const std::vector<RaceSpec>& added);
 
 // Only CHART.MAP, with explicit RaceRecord values, plus a one-record CHART.IDX.
-void WriteChartMap(const std::string& folder, std::uint32_t mainCount, std::uint32_t addedCount,
+void WriteChartMap(const FilesTarget& folder, std::uint32_t mainCount, std::uint32_t addedCount,
                    const std::vector<std::pair<RaceKey, std::uint32_t>>& records);
 
 // --- Horses -----------------------------------------------------------------------------------
@@ -75,7 +92,7 @@ struct HorseSpec {
 };
 
 // HORSE.IDX (main run then added run) and HORSE.MAP sized to the largest number + 1.
-void WriteHorses(const std::string& folder, const std::vector<HorseSpec>& main,
+void WriteHorses(const FilesTarget& folder, const std::vector<HorseSpec>& main,
                  const std::vector<HorseSpec>& added);
 
 // --- Jockeys and trainers ---------------------------------------------------------------------
@@ -96,11 +113,11 @@ struct PersonFiles {
 extern const PersonFiles kJockeyFiles;
 extern const PersonFiles kTrainerFiles;
 
-void WritePeople(const std::string& folder, const PersonFiles& files,
+void WritePeople(const FilesTarget& folder, const PersonFiles& files,
                  const std::vector<PersonSpec>& main, const std::vector<PersonSpec>& added);
 
 // A complete small database: two days of racing, three horses, two trainers, two jockeys.
-void WriteSmallDatabase(const std::string& folder);
+void WriteSmallDatabase(const FilesTarget& folder);
 
 // A database message as it names `folder`: "/tmp/x: CHART.MAP: No such file or directory".
 std::string InFolder(const std::string& folder, const std::string& message);

@@ -36,45 +36,77 @@ Bytes Numbered(std::size_t records, std::size_t size) {
   return bytes;
 }
 
+// The same checks over a mapped file and over bytes held in memory.
 TEST(RecordFile, ReadsRecordsAndChecksEveryNumber) {
-  TempFolder folder;
   Bytes bytes = Numbered(5000, 32);
   bytes.resize(bytes.size() + 17, 0xEE);  // a cut-off tail record does not count
+  TempFolder folder;
   WriteFile(folder.Path(), "CHART.IDX", bytes);
-  RecordFile file;
-  file.Open(folder.Path(), "CHART.IDX", 32, RecordFile::Access::Random);
-  EXPECT_TRUE(file.IsOpen());
-  EXPECT_EQ(file.RecordCount(), 5000u);
-  EXPECT_EQ(file.ByteSize(), 5000u * 32 + 17);
-  EXPECT_EQ(file.Record(0)[0], 0);
-  EXPECT_EQ(file.Record(4999)[31], static_cast<std::uint8_t>(4999));
-  EXPECT_EQ(file.Records(4990, 10)[0], static_cast<std::uint8_t>(4990));
+  MemoryDatabase memory;
+  WriteFile(memory, "CHART.IDX", bytes);
+  const DiskFolder disk(folder.Path());
+  for (const DatabaseSource* source :
+       {static_cast<const DatabaseSource*>(&disk), static_cast<const DatabaseSource*>(&memory)}) {
+    const std::string& where = source->Folder();
+    SCOPED_TRACE(where);
+    RecordFile file;
+    file.Open(*source, "CHART.IDX", 32, RecordFile::Access::Random);
+    EXPECT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.RecordCount(), 5000u);
+    EXPECT_EQ(file.ByteSize(), 5000u * 32 + 17);
+    EXPECT_EQ(file.Record(0)[0], 0);
+    EXPECT_EQ(file.Record(4999)[31], static_cast<std::uint8_t>(4999));
+    EXPECT_EQ(file.Records(4990, 10)[0], static_cast<std::uint8_t>(4990));
 
-  struct Case {
-    std::function<void()> action;
-    std::string message;
-  };
-  const Case cases[] = {
-      {[&] { file.Record(5120); },
-       InFolder(folder.Path(),
-                "CHART.IDX: record 5120 is past the end of the file (5000 records)")},
-      {[&] { file.Record(5000); },
-       InFolder(folder.Path(),
-                "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
-      {[&] { file.Record(-1); },
-       InFolder(folder.Path(), "CHART.IDX: record -1 is before the start of the file")},
-      {[&] { file.Records(4990, 11); },
-       InFolder(folder.Path(),
-                "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
-      {[&] { file.Records(1, ~std::uint64_t{0}); },
-       InFolder(folder.Path(),
-                "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.message);
-  file.Close();
+    struct Case {
+      std::function<void()> action;
+      std::string message;
+    };
+    const Case cases[] = {
+        {[&] { file.Record(5120); },
+         InFolder(where, "CHART.IDX: record 5120 is past the end of the file (5000 records)")},
+        {[&] { file.Record(5000); },
+         InFolder(where, "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
+        {[&] { file.Record(-1); },
+         InFolder(where, "CHART.IDX: record -1 is before the start of the file")},
+        {[&] { file.Records(4990, 11); },
+         InFolder(where, "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
+        {[&] { file.Records(1, ~std::uint64_t{0}); },
+         InFolder(where, "CHART.IDX: record 5000 is past the end of the file (5000 records)")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.message);
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ErrorOf([&] { file.Record(0); }), InFolder(where, "CHART.IDX: the file is not open"));
+  }
+}
+
+// Bytes in memory: read where they are, never changed by a later Put, matched by exact name,
+// missing as a file on disk is missing; they never change, so the watch sees nothing to reload.
+TEST(RecordFile, OverBytesInMemory) {
+  MemoryDatabase memory("/data/");
+  const Bytes bytes = Numbered(3, 4);
+  WriteFile(memory, "Jock.MAP", bytes);
+  WriteFile(memory, "HORSE.MAP", {});
+  RecordFile file;
+  file.Open(memory, "Jock.MAP", 4);
+  EXPECT_EQ(file.Record(0), memory.Find("Jock.MAP")->data());  // no copy
+  EXPECT_EQ(file.Path(), "/data/Jock.MAP");
+  memory.Put("Jock.MAP", Numbered(9, 4));
+  EXPECT_EQ(file.RecordCount(), 3u);  // the bytes it was opened over
+  EXPECT_EQ(file.Record(2)[0], 2);
+  ASSERT_TRUE(file.IdentityNow().has_value());
+  EXPECT_EQ(*file.IdentityNow(), file.Identity());
+  EXPECT_FALSE(file.Faulted());
+
+  file.Open(memory, "HORSE.MAP", 4);
+  EXPECT_EQ(file.RecordCount(), 0u);
+  EXPECT_EQ(ErrorOf([&] { file.Header(); }),
+            "/data: HORSE.MAP: the file is too short for its header record (0 bytes, 4 needed)");
+  EXPECT_EQ(ErrorOf([&] { file.Open(memory, "jock.map", 4); }),
+            "/data: jock.map: No such file or directory");
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(ErrorOf([&] { file.Record(0); }),
-            InFolder(folder.Path(), "CHART.IDX: the file is not open"));
+  EXPECT_EQ(ErrorOf([&] { file.Open(memory, "Jock.MAP", 0); }), "/data: Jock.MAP: record size 0");
 }
 
 TEST(RecordFile, OpenFailuresNameTheFileAndTheCause) {
@@ -140,38 +172,38 @@ TEST(RecordFile, MapsReadOnlyAndMovesTheMapping) {
 
 // Each store's searched file needs a header record; every store names its missing files.
 TEST(StoreOpen, MissingAndShortFiles) {
-  TempFolder folder;
+  MemoryDatabase folder("/data/");
   Charts charts;
   Horses horses;
   Jockeys jockeys;
   Trainers trainers;
-  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
-            InFolder(folder.Path(), "CHART.MAP: No such file or directory"));
-  EXPECT_EQ(ErrorOf([&] { horses.HorseOpen(folder.Path()); }),
-            InFolder(folder.Path(), "HORSE.IDX: No such file or directory"));
-  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
-            InFolder(folder.Path(), "jockey.IDX: No such file or directory"));
-  EXPECT_EQ(ErrorOf([&] { trainers.TrainerOpen(folder.Path()); }),
-            InFolder(folder.Path(), "trainer.IDX: No such file or directory"));
+  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder); }),
+            InFolder(folder.Folder(), "CHART.MAP: No such file or directory"));
+  EXPECT_EQ(ErrorOf([&] { horses.HorseOpen(folder); }),
+            InFolder(folder.Folder(), "HORSE.IDX: No such file or directory"));
+  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder); }),
+            InFolder(folder.Folder(), "jockey.IDX: No such file or directory"));
+  EXPECT_EQ(ErrorOf([&] { trainers.TrainerOpen(folder); }),
+            InFolder(folder.Folder(), "trainer.IDX: No such file or directory"));
   EXPECT_FALSE(charts.IsOpen());
 
-  WriteFile(folder.Path(), "CHART.MAP", Bytes(16, 0));
-  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
-            InFolder(folder.Path(), "CHART.IDX: No such file or directory"));
-  WriteFile(folder.Path(), "CHART.IDX", {});
+  WriteFile(folder, "CHART.MAP", Bytes(16, 0));
+  EXPECT_EQ(ErrorOf([&] { charts.ChartOpen(folder); }),
+            InFolder(folder.Folder(), "CHART.IDX: No such file or directory"));
+  WriteFile(folder, "CHART.IDX", {});
   EXPECT_EQ(
-      ErrorOf([&] { charts.ChartOpen(folder.Path()); }),
-      InFolder(folder.Path(),
+      ErrorOf([&] { charts.ChartOpen(folder); }),
+      InFolder(folder.Folder(),
                "CHART.IDX: the file is too short for its header record (0 bytes, 32 needed)"));
-  WriteFile(folder.Path(), "jockey.IDX", Bytes(3, 0));
-  WriteFile(folder.Path(), "jockey.MAP", Bytes(2, 0));
+  WriteFile(folder, "jockey.IDX", Bytes(3, 0));
+  WriteFile(folder, "jockey.MAP", Bytes(2, 0));
   EXPECT_EQ(
-      ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
-      InFolder(folder.Path(),
+      ErrorOf([&] { jockeys.JockeyOpen(folder); }),
+      InFolder(folder.Folder(),
                "jockey.IDX: the file is too short for its header record (3 bytes, 32 needed)"));
-  WriteFile(folder.Path(), "jockey.IDX", Bytes(32, 0));
-  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder.Path()); }),
-            InFolder(folder.Path(), "Jock.IDX: No such file or directory"));
+  WriteFile(folder, "jockey.IDX", Bytes(32, 0));
+  EXPECT_EQ(ErrorOf([&] { jockeys.JockeyOpen(folder); }),
+            InFolder(folder.Folder(), "Jock.IDX: No such file or directory"));
 }
 
 }  // namespace

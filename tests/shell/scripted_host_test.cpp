@@ -1,7 +1,7 @@
 // The scripted face: posted keys wait for the handler to return and then reach whoever has the
 // focus, a side window opened meanwhile included.
 
-#include "viewer/shell/scripted_host.h"
+#include "tests/support/scripted_host.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(ScriptedHost, KeysPostedBeforeASideWindowOpensReachIt) {
     selectedWhenAsked = w.core.horsePicker.Selected();
     return 2;
   };
-  EXPECT_EQ(w.host.ShowModal(SideWindow::HorsePicker), 2);
+  EXPECT_EQ(w.core.ShowModal(SideWindow::HorsePicker), 2);
   EXPECT_EQ(selectedWhenAsked, 9);
   EXPECT_EQ(w.host.PendingKeys(), 0u);
 }
@@ -34,7 +34,7 @@ TEST(ScriptedHost, APostedEnterThatClosesTheWindowLeavesTheRestForTheMainWindow)
     asked = true;
     return 2;
   };
-  EXPECT_EQ(w.host.ShowModal(SideWindow::HorsePicker), 1);
+  EXPECT_EQ(w.core.ShowModal(SideWindow::HorsePicker), 1);
   EXPECT_FALSE(asked);
   EXPECT_EQ(w.host.PendingKeys(), 1u);
 }

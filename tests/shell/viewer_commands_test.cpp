@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_host.h"
 #include "tests/support/store_fixture.h"
 #include "viewer/database/tracks.h"
-#include "viewer/shell/scripted_host.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline {

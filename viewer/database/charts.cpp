@@ -12,13 +12,17 @@ constexpr RaceKey kEntryBits = 0x1Fu;
 }
 
 void Charts::ChartOpen(const std::string& folder) {
+  ChartOpen(DiskFolder(folder));
+}
+
+void Charts::ChartOpen(const DatabaseSource& source) {
   ChartClose();
-  folder_ = folder;
-  map_.Open(folder, "CHART.MAP", 8);
+  folder_ = source.Folder();
+  map_.Open(source, "CHART.MAP", 8);
   const std::uint8_t* header = map_.Header();
   mainCount_ = static_cast<std::int32_t>(LoadLE32(header));
   addedCount_ = static_cast<std::int32_t>(LoadLE32(header + 4));
-  idx_.Open(folder, "CHART.IDX", 32, RecordFile::Access::Random);
+  idx_.Open(source, "CHART.IDX", 32, RecordFile::Access::Random);
   idx_.Header();
   // The cache belongs to the files it was filled from; a reopened store may see another database.
   // It is sized to the positions a search can read: those of the runs that lie in the file.

@@ -19,6 +19,7 @@ class Charts {
   static constexpr std::int32_t kNoRaceResult = static_cast<std::int32_t>(0xFFC00000u);
 
   void ChartOpen(const std::string& folder);
+  void ChartOpen(const DatabaseSource& source);
   void ChartClose();
   bool IsOpen() const;
 

@@ -103,11 +103,14 @@ LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions
   globals.LoadedWith = options;
   // Kept whole: a long profile path must still lead to the files.
   globals.DataRoot = options.dataRoot ? *options.dataRoot : DefaultDataRoot(UserProfile());
+  if (options.source) globals.DataRoot = options.source->Folder();
+  const DiskFolder disk(globals.DataRoot);
+  const DatabaseSource& source = options.source ? *options.source : disk;
   globals.Today = options.today ? *options.today : LocalToday();
   globals.CurrentYear = static_cast<std::uint16_t>(DecodeDay(globals.Today).year);
 
   Charts& charts = db.charts;
-  charts.ChartOpen(globals.DataRoot);
+  charts.ChartOpen(source);
   // Counts of 0 or below mean an empty run, as in the searches.
   const std::int64_t main = std::max<std::int64_t>(charts.MainCount(), 0);
   const std::int64_t added = std::max<std::int64_t>(charts.AddedCount(), 0);
@@ -120,20 +123,20 @@ LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions
   charts.MapFile().CheckIntact();
   CheckChartRecordNumbers(charts);
 
-  db.horses.HorseOpen(globals.DataRoot);
+  db.horses.HorseOpen(source);
   CheckHorseRecordNumbers(db.horses);
   globals.CurrentHorse =
       db.horses.HorseRead(MiddleRecord(db.horses.MainCount(), db.horses.AddedCount())).Horse();
 
   PersonRecord person;
-  db.trainers.TrainerOpen(globals.DataRoot);
+  db.trainers.TrainerOpen(source);
   db.trainers.TrainerRead(
       static_cast<std::uint32_t>(MiddleRecord(db.trainers.MainCount(), db.trainers.AddedCount())),
       person);
   globals.CurrentTrainer = person.Number & 0x7FFF;
 
   person = PersonRecord{};
-  db.jockeys.JockeyOpen(globals.DataRoot);
+  db.jockeys.JockeyOpen(source);
   db.jockeys.JockeyRead(
       static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
       person);

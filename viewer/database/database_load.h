@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "viewer/database/charts.h"
+#include "viewer/database/database_source.h"
 #include "viewer/database/horses.h"
 #include "viewer/database/people.h"
 #include "viewer/database/race_key.h"
@@ -27,6 +29,8 @@ struct Database {
 struct LoadOptions {
   std::optional<std::string> dataRoot;  // default: UserProfile + "/QuillmoorData/Hoofline/Data/"
   std::optional<DayNumber> today;       // default: the local date
+  // Where the files are read from (DataRoot is then its Folder()); default: the folder DataRoot.
+  std::shared_ptr<const DatabaseSource> source;
 };
 
 // What the start-up load computes. Rows of ChartDays and TrackPresence are sized to the data:

@@ -1,6 +1,7 @@
 #include "viewer/database/database_watch.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -15,9 +16,8 @@ namespace {
 std::vector<FileIdentity> OnDisk(const Database& db) {
   std::vector<FileIdentity> identities;
   for (const RecordFile* file : DatabaseFiles(db)) {
-    FileIdentity identity;
-    if (file->IsOpen() && !CurrentIdentity(file->Path(), identity)) identity = {};
-    identities.push_back(identity);
+    identities.push_back(file->IsOpen() ? file->IdentityNow().value_or(FileIdentity{})
+                                        : FileIdentity{});
   }
   return identities;
 }
@@ -35,8 +35,8 @@ const RecordFile* FirstChangedFile(const Database& db) {
   for (const RecordFile* file : DatabaseFiles(db)) {
     if (!file->IsOpen()) continue;
     if (file->Faulted()) return file;
-    FileIdentity now;
-    if (!CurrentIdentity(file->Path(), now) || !(now == file->Identity())) return file;
+    const std::optional<FileIdentity> now = file->IdentityNow();
+    if (!now || !(*now == file->Identity())) return file;
   }
   return nullptr;
 }

@@ -13,7 +13,8 @@ std::vector<const RecordFile*> DatabaseFiles(const Database& db);
 
 // Whether the files on disk are other than the ones mapped: for each open file one fstatat,
 // compared on device, inode, size and modification time; or a read of a mapping faulted (the
-// file was cut while it was read), so it must be mapped again.
+// file was cut while it was read), so it must be mapped again. Files held in memory never
+// change.
 bool DatabaseChanged(const Database& db);
 // The first file for which DatabaseChanged holds, or nullptr.
 const RecordFile* FirstChangedFile(const Database& db);

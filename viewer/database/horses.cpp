@@ -10,11 +10,15 @@
 namespace hoofline {
 
 void Horses::HorseOpen(const std::string& folder) {
+  HorseOpen(DiskFolder(folder));
+}
+
+void Horses::HorseOpen(const DatabaseSource& source) {
   HorseClose();
-  folder_ = folder;
+  folder_ = source.Folder();
   // Both are read at random, a record here and there: no read-around.
-  idx_.Open(folder, "HORSE.IDX", 32, RecordFile::Access::Random);
-  map_.Open(folder, "HORSE.MAP", 4, RecordFile::Access::Random);
+  idx_.Open(source, "HORSE.IDX", 32, RecordFile::Access::Random);
+  map_.Open(source, "HORSE.MAP", 4, RecordFile::Access::Random);
   map_.Header();
   const std::uint8_t* header = idx_.Header();
   mainCount_ = static_cast<std::int32_t>(LoadLE32(header));

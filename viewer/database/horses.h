@@ -26,6 +26,7 @@ int ComparePackedName(const std::uint8_t* bytes, std::size_t byteCount, std::siz
 class Horses {
  public:
   void HorseOpen(const std::string& folder);
+  void HorseOpen(const DatabaseSource& source);
   void HorseClose();
   bool IsOpen() const;
 

@@ -21,18 +21,22 @@ const std::string kNoName(kNameChars, '\x7F');
 }  // namespace
 
 void PersonStore::Open(const std::string& folder) {
+  Open(DiskFolder(folder));
+}
+
+void PersonStore::Open(const DatabaseSource& source) {
   Close();
-  folder_ = folder;
+  folder_ = source.Folder();
   // All four are read at random, a record here and there: no read-around.
   constexpr auto kRandom = RecordFile::Access::Random;
-  idx_.Open(folder, kind_.idxName, 32, kRandom);
-  map_.Open(folder, kind_.mapName, 2, kRandom);
+  idx_.Open(source, kind_.idxName, 32, kRandom);
+  map_.Open(source, kind_.mapName, 2, kRandom);
   map_.Header();
   const std::uint8_t* header = idx_.Header();
   mainCount_ = LoadLE16(header);
   addedCount_ = LoadLE16(header + 2);
-  listIdx_.Open(folder, kind_.listIdxName, 4, kRandom);
-  listMap_.Open(folder, kind_.listMapName, 4, kRandom);
+  listIdx_.Open(source, kind_.listIdxName, 4, kRandom);
+  listMap_.Open(source, kind_.listMapName, 4, kRandom);
   open_ = true;
 }
 

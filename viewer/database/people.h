@@ -27,6 +27,7 @@ class PersonStore {
   explicit PersonStore(const PersonStoreKind& kind) : kind_(kind) {}
 
   void Open(const std::string& folder);
+  void Open(const DatabaseSource& source);
   void Close();
   bool IsOpen() const;
 
@@ -76,6 +77,7 @@ class Jockeys : public PersonStore {
  public:
   Jockeys() : PersonStore(kJockeyKind) {}
   void JockeyOpen(const std::string& folder) { Open(folder); }
+  void JockeyOpen(const DatabaseSource& source) { Open(source); }
   void JockeyClose() { Close(); }
   std::uint16_t JockeyMapRead(std::uint32_t j) const { return MapRead(j); }
   void JockeyRead(std::uint32_t n, PersonRecord& p) const { Read(n, p); }
@@ -92,6 +94,7 @@ class Trainers : public PersonStore {
  public:
   Trainers() : PersonStore(kTrainerKind) {}
   void TrainerOpen(const std::string& folder) { Open(folder); }
+  void TrainerOpen(const DatabaseSource& source) { Open(source); }
   void TrainerClose() { Close(); }
   std::uint16_t TrainerMapRead(std::uint32_t t) const { return MapRead(t); }
   void TrainerRead(std::uint32_t n, PersonRecord& p) const { Read(n, p); }

@@ -1,12 +1,5 @@
 #include "viewer/database/record_file.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "viewer/database/database_error.h"
@@ -14,31 +7,6 @@
 #include "viewer/database/read_guard.h"
 
 namespace hoofline {
-
-namespace {
-
-FileIdentity IdentityOf(const struct stat& info) {
-  FileIdentity identity;
-  identity.device = static_cast<std::uint64_t>(info.st_dev);
-  identity.inode = static_cast<std::uint64_t>(info.st_ino);
-  identity.size = static_cast<std::uint64_t>(info.st_size);
-  identity.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
-                        static_cast<std::int64_t>(info.st_mtim.tv_nsec);
-  return identity;
-}
-
-int AdviceFor(RecordFile::Access access) {
-  return access == RecordFile::Access::Random ? MADV_RANDOM : MADV_NORMAL;
-}
-
-}  // namespace
-
-bool CurrentIdentity(const std::string& path, FileIdentity& identity) {
-  struct stat info {};
-  if (::fstatat(AT_FDCWD, path.c_str(), &info, 0) != 0) return false;
-  identity = IdentityOf(info);
-  return true;
-}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept {
   *this = std::move(other);
@@ -51,13 +19,12 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     diskName_ = std::move(other.diskName_);
     folder_ = std::move(other.folder_);
     nameWarning_ = std::move(other.nameWarning_);
-    identity_ = std::exchange(other.identity_, {});
+    source_ = std::move(other.source_);
     guardSlot_ = std::exchange(other.guardSlot_, -1);
     recordSize_ = std::exchange(other.recordSize_, 0);
     recordCount_ = std::exchange(other.recordCount_, 0);
     byteSize_ = std::exchange(other.byteSize_, 0);
     data_ = std::exchange(other.data_, nullptr);
-    mappedBytes_ = std::exchange(other.mappedBytes_, 0);
     open_ = std::exchange(other.open_, false);
   }
   return *this;
@@ -87,75 +54,53 @@ std::string RecordFile::Path() const {
 
 void RecordFile::Open(const std::string& folder, const std::string& fileName,
                       std::size_t recordSize, Access access) {
+  Open(DiskFolder(folder), fileName, recordSize, access);
+}
+
+void RecordFile::Open(const DatabaseSource& database, const std::string& fileName,
+                      std::size_t recordSize, Access access) {
   Close();
   fileName_ = fileName;
-  folder_ = folder;
+  folder_ = database.Folder();
   recordSize_ = recordSize;
-  const ResolvedName resolved = ResolveDatabaseName(folder, fileName);
-  diskName_ = resolved.name;
-  nameWarning_ = resolved.warning;
+  ResolvedName resolved = database.Resolve(fileName);
+  diskName_ = std::move(resolved.name);
+  nameWarning_ = std::move(resolved.warning);
   if (recordSize == 0) Fail("record size 0");
 
-  // The viewer never writes the database, and read-write opening fails on read-only media.
-  // O_NONBLOCK: opening a named pipe would otherwise wait for a writer for ever; nothing but a
-  // regular file is read anyway.
-  const int fd = ::open(Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) Fail(std::strerror(errno));
-
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    Fail(std::strerror(error));
+  try {
+    source_ = database.Open(diskName_, access);
+  } catch (const ByteSourceError& error) {
+    Fail(error.what());
   }
-  if (S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    Fail(std::strerror(EISDIR));
-  }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(fd);
-    Fail("not a regular file");
-  }
-
-  const auto size = static_cast<std::uint64_t>(info.st_size);
-  if (size > 0) {
-    // An empty file cannot be mapped (EINVAL); it simply has no records.
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapped == MAP_FAILED) {
-      const int error = errno;
-      ::close(fd);
-      Fail(std::strerror(error));
-    }
-    // Without read-around a cold look-up in a big file reads a few pages, not megabytes. The
-    // backward start-up walk gets no hint: both hints make a cold backward walk much slower.
-    if (access == Access::Random) ::madvise(mapped, size, MADV_RANDOM);
-    data_ = static_cast<const std::uint8_t*>(mapped);
-    mappedBytes_ = size;
-    guardSlot_ = ReadGuard::Register(mapped, size);
-  }
-  ::close(fd);  // the mapping keeps the file's pages
-
-  identity_ = IdentityOf(info);
-  byteSize_ = size;
-  recordCount_ = size / recordSize;
+  data_ = source_->Data();
+  guardSlot_ = source_->GuardSlot();
+  byteSize_ = source_->Size();
+  recordCount_ = byteSize_ / recordSize;
   open_ = true;
 }
 
 void RecordFile::Advise(Access access) const {
-  if (data_ != nullptr)
-    ::madvise(const_cast<std::uint8_t*>(data_), mappedBytes_, AdviceFor(access));
+  if (source_ != nullptr) source_->Advise(access);
 }
 
 void RecordFile::Close() {
-  if (guardSlot_ >= 0) ReadGuard::Unregister(guardSlot_);
+  source_.reset();  // unmaps a mapped file
   guardSlot_ = -1;
-  if (data_ != nullptr) ::munmap(const_cast<std::uint8_t*>(data_), mappedBytes_);
   data_ = nullptr;
-  mappedBytes_ = 0;
   recordCount_ = 0;
   byteSize_ = 0;
-  identity_ = {};
   open_ = false;
+}
+
+const FileIdentity& RecordFile::Identity() const {
+  static const FileIdentity kNone;
+  return source_ != nullptr ? source_->Identity() : kNone;
+}
+
+std::optional<FileIdentity> RecordFile::IdentityNow() const {
+  if (source_ == nullptr) return std::nullopt;
+  return source_->IdentityNow();
 }
 
 bool RecordFile::Faulted() const {

@@ -2,26 +2,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "viewer/database/byte_source.h"
+#include "viewer/database/database_source.h"
+#include "viewer/database/mapped_file.h"
 
 namespace hoofline {
 
-// What a database file was when it was mapped; a file replaced or rewritten since differs in at
-// least one of these.
-struct FileIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::uint64_t size = 0;
-  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since 1970
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-// A read-only file of fixed-size records, mapped into memory for the whole run.
-// Every record number is checked against the size taken at open; a bad one raises
-// DatabaseError naming the file, the record and the cause. Never one system call per record.
+// A read-only file of fixed-size records over the bytes of a ByteSource: a file mapped into
+// memory for the whole run, or bytes held in memory. Every record number is checked against the
+// size taken at open; a bad one raises DatabaseError naming the file, the record and the cause.
+// A record is a pointer into the bytes: never one system call, nor a call through the source,
+// per record.
 class RecordFile {
  public:
-  enum class Access { Normal, Random };
+  using Access = ReadAccess;
 
   RecordFile() = default;
   RecordFile(const RecordFile&) = delete;
@@ -38,6 +36,10 @@ class RecordFile {
   // kernel not to read ahead (for files read at random); Normal gives no hint.
   void Open(const std::string& folder, const std::string& fileName, std::size_t recordSize,
             Access access = Access::Normal);
+  // The same over any source of database files: the name is resolved by the source (letter case
+  // on disk only), and every error names the source's folder and the file.
+  void Open(const DatabaseSource& database, const std::string& fileName, std::size_t recordSize,
+            Access access = Access::Normal);
   void Close();
   bool IsOpen() const { return open_; }
   // Changes the access hint of an open file (for a file walked once, then read at random).
@@ -50,8 +52,10 @@ class RecordFile {
   std::string Path() const;
   // Set when other files differ from DiskName() only in letter case: which one is read.
   const std::string& NameWarning() const { return nameWarning_; }
-  // The file as it was when it was opened.
-  const FileIdentity& Identity() const { return identity_; }
+  // The file as it was when it was opened, and as it is now (nullopt: it cannot be examined).
+  // Bytes held in memory never change.
+  const FileIdentity& Identity() const;
+  std::optional<FileIdentity> IdentityNow() const;
 
   // Raises DatabaseError ("<folder>: CHART.IDX changed while it was being read; try again") when
   // a read of the mapping faulted because the file was cut (see ReadGuard). Every record look-up
@@ -83,18 +87,14 @@ class RecordFile {
   std::string diskName_;
   std::string folder_;
   std::string nameWarning_;
-  FileIdentity identity_;
+  std::unique_ptr<ByteSource> source_;
+  // Taken from the source at open, so that a record look-up reads only these.
   int guardSlot_ = -1;
   std::size_t recordSize_ = 0;
   std::uint64_t recordCount_ = 0;
   std::uint64_t byteSize_ = 0;
   const std::uint8_t* data_ = nullptr;
-  std::size_t mappedBytes_ = 0;
   bool open_ = false;
 };
-
-// The identity of the file at `path` now (one fstatat, following links); false when it cannot be
-// examined (gone, or no access).
-bool CurrentIdentity(const std::string& path, FileIdentity& identity);
 
 }  // namespace hoofline

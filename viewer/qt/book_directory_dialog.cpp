@@ -24,12 +24,6 @@ BookDirectoryDialog::BookDirectoryDialog(BookDirectory& books, QWidget* mainWind
   list()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list()->setGeometry(0, 0, kWidth, kHeight);
 
-  list()->onKeyDown = [this](int key) {
-    books_.KeyDown(key);
-    return false;
-  };
-  list()->onKeyPress = [this](int character) { return books_.KeyPress(character); };
-  list()->onMouseDown = [this](int line) { return books_.MouseDown(line); };
   list()->onExit = [this] { done(books_.FocusLost()); };
 }
 

@@ -133,14 +133,7 @@ ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow,
   BuildControls();
   LayOut(QSize(kWidth - kFrameSides, kHeight - kFrameCaption));
 
-  list_->onKeyDown = [this](int key) {
-    const bool sorted = combos_.KeyDown(key);
-    if (sorted) revealPending_ = true;
-    return sorted;
-  };
-  list_->onKeyPress = [this](int character) { return combos_.KeyPress(character); };
-  // Any button chooses; a press below the lines keeps the selected line.
-  list_->onMouseDown = [this](int line) { return combos_.MouseDown(line); };
+  // The list's keys and presses go to the core (the main window wires them).
   list_->onChanged = [this] { Refresh(); };
   connect(list_, &ComboLineView::closeRequested, this, &QDialog::done);
 
@@ -231,6 +224,9 @@ void ComboListDialog::ShowCaptions() {
 void ComboListDialog::Refresh() {
   model_->Update();
   list_->ShowSelection(combos_.Selected());
+  // After a sort (Backspace's always changes the sort in use) the selection is brought into view.
+  if (combos_.ComboSort() != shownSort_) revealPending_ = true;
+  shownSort_ = combos_.ComboSort();
   if (revealPending_) RevealSelection();
 
   QString statistics = QString::fromStdString(combos_.StatisticsText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ class ComboListDialog : public ModalSideWindow {
   std::vector<QRadioButton*> radioItems_;
   std::vector<QCheckBox*> checkBoxes_;
   bool revealPending_ = false;
+  std::uint16_t shownSort_ = 0;  // the sort the shown lines are in
 };
 
 }  // namespace hoofline

@@ -115,7 +115,7 @@ void GlassView::paintEvent(QPaintEvent* /*event*/) {
 
   const int rows = VisibleRowCount() + 1;  // a partial row at the bottom
   for (int r = 0; r < rows; ++r) {
-    const auto index = static_cast<std::size_t>(firstVisible_ + r);
+    const std::size_t index = static_cast<std::size_t>(firstVisible_) + static_cast<std::size_t>(r);
     if (index >= held_) break;
     const QString line = LineText(index);
     const double baseline = r * pixelHeight_ + baselineOffset;

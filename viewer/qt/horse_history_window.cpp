@@ -68,11 +68,6 @@ HorseHistoryWindow::HorseHistoryWindow(HorseHistory& history, const std::string&
   loadButton_ = MakeButton("LoadButton", "LOAD", 90, this);
   clearButton_ = MakeButton("ClearButton", "CLEAR", 179, this);
 
-  list()->onKeyDown = [this](int key) { return history_.KeyDown(key); };
-  list()->onKeyPress = [this](int character) { return history_.KeyPress(character); };
-  list()->onMouseDown = [this](int row) {
-    return row < 0 ? HorseHistory::kStayOpen : history_.MouseDown(row);
-  };
   list()->onExit = [this] { done(kFocusLost); };
   connect(saveButton_, &QPushButton::clicked, this, &HorseHistoryWindow::SaveButtonClick);
   connect(loadButton_, &QPushButton::clicked, this, &HorseHistoryWindow::LoadButtonClick);

@@ -22,11 +22,6 @@ HorsePickerWindow::HorsePickerWindow(HorsePicker& picker, QWidget* mainWindow)
   list()->setGeometry(0, 0, 576, 559);
   setFixedSize(576, 559);
 
-  list()->onKeyDown = [this](int key) { return picker_.KeyDown(key); };
-  list()->onKeyPress = [this](int character) { return picker_.KeyPress(character); };
-  list()->onMouseDown = [this](int row) {
-    return picker_.MouseDown(row < 0 ? picker_.Selected() : row);
-  };
   // A notch of the wheel scrolls as three presses of Up or Down do.
   list()->onWheel = [this](int notches) {
     for (int i = 0; i < 3 * std::abs(notches); ++i)

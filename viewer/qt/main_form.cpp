@@ -132,23 +132,18 @@ void MainForm::CreateControls() {
 }
 
 void MainForm::WireControls() {
-  nameEdit_->onKeyDown = [this](int key) {
-    bool consumed = true;
-    Guarded([&] { consumed = core_.NameEditKeyDown(key); });
-    return consumed;
+  nameEdit_->onKey = [this](int key, int character) {
+    Guarded([&] { core_.NameEditKey(key, character); });
   };
-  nameEdit_->onKeyPress = [this](int character) {
-    int passed = 0;
-    Guarded([&] { passed = core_.NameEditKeyPress(character); });
-    return passed;
-  };
-  nameEdit_->onEnter = [this] { Guarded([&] { core_.NameEditEnter(); }); };
+  // The field taking or losing the focus inside the window (the Enter path hands GLASS the
+  // focus in code; the focus given back after a message); no lookup runs while the window goes.
+  nameEdit_->onEnter = [this] { Guarded([&] { core_.MoveFocus(Focus::NameEdit); }); };
   nameEdit_->onCopyScreen = [this] {
     if (QClipboard* clipboard = QApplication::clipboard())
       clipboard->setText(glass_->VisibleText());
   };
   nameEdit_->onExit = [this] {
-    if (!closing_) Guarded([&] { core_.NameEditExit(); });
+    if (!closing_) Guarded([&] { core_.Input([&] { core_.MoveFocus(Focus::Glass); }); });
   };
 
   connect(glass_, &GlassView::mousePressed, this, &MainForm::GLASSMouseDown);
@@ -170,8 +165,9 @@ void MainForm::WireControls() {
       {f12label_, &ViewerCore::JockeyLabelClick},
   };
   for (const auto& [label, command] : labelCommands) {
-    connect(label, &ClickableLabel::clicked, this,
-            [this, command = command] { Guarded([&] { (core_.*command)(); }); });
+    connect(label, &ClickableLabel::clicked, this, [this, command = command] {
+      Guarded([&] { core_.Input([&] { (core_.*command)(); }); });
+    });
   }
   const std::pair<QPushButton*, Command> buttonCommands[] = {
       {chartButton_, &ViewerCore::ChartButtonClick},
@@ -179,8 +175,9 @@ void MainForm::WireControls() {
       {jockeyButton_, &ViewerCore::JockeyButtonClick},
   };
   for (const auto& [button, command] : buttonCommands) {
-    connect(button, &QPushButton::clicked, this,
-            [this, command = command] { Guarded([&] { (core_.*command)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, command = command] {
+      Guarded([&] { core_.Input([&] { (core_.*command)(); }); });
+    });
   }
 }
 
@@ -203,7 +200,7 @@ void MainForm::FormCreate() {
     if (settings_.isWow64) DeleteDesktopShortcut(kLauncherShortcutName, settings_.desktopFolder);
   }
 
-  Guarded([&] { core_.FormCreate(); });
+  Guarded([&] { core_.Input([&] { core_.FormCreate(); }); });
 }
 
 void MainForm::ApplyLayout(bool wide) {
@@ -288,6 +285,10 @@ void MainForm::ReportError(const std::exception& error) {
   if (!closing_ && isVisible() && QApplication::focusWidget() != nameEdit_ &&
       QApplication::activeModalWidget() == nullptr) {
     nameEdit_->setFocus(Qt::OtherFocusReason);
+  }
+  // The keys the command posted before it failed still come, each as an input of its own.
+  if (!closing_ && core_.PendingKeys() > 0) {
+    QTimer::singleShot(0, this, [this] { Guarded([&] { core_.DeliverPostedKeys(); }); });
   }
 }
 

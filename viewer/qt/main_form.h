@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 #include <QWidget>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,11 +26,12 @@ class HorseHistoryWindow;
 class HorsePickerWindow;
 class NameEdit;
 class QtHardCopyPrinter;
+class RowListWindow;
 
 // TMainForm: the viewer's one main window. It owns the viewer core and is its face: every
-// control hands its events to the core's handlers, and the core reaches the controls back only
-// through the ViewerHost calls below. A store error raised inside a handler is shown in a
-// message box and abandons only that command.
+// control hands its keys, clicks and focus moves to the core's inputs, and the core reaches the
+// controls back only through the ViewerHost calls below. A store error raised inside a handler
+// is shown in a message box and abandons only that command.
 class MainForm : public QWidget, public ViewerHost {
   Q_OBJECT
 
@@ -67,11 +70,10 @@ class MainForm : public QWidget, public ViewerHost {
 
   // ViewerHost.
   int ShowModal(SideWindow window) override;
-  void PostKey(int virtualKey) override;
   std::string NameText() const override;
   void SetNameText(const std::string& text) override;
-  void FocusGlass() override;
-  void FocusNameEdit() override;
+  void EditNameField(int virtualKey, int character) override;
+  void FocusChanged(Focus focus) override;
   void RenewCaret() override;
   void GlassChanged(bool replaced) override;
   void ShowMessage(const std::string& text) override;
@@ -92,6 +94,11 @@ class MainForm : public QWidget, public ViewerHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The list's keys and mouse presses go to the core's side-window input.
+  template <typename List>
+  void RouteToCore(List* list);
+  void AddListWindow(SideWindow kind, RowListWindow* window);
+  int SideWindowInput(const std::function<int()>& input);
   void CreateControls();
   void WireControls();
   void FormCreate();
@@ -136,7 +143,8 @@ class MainForm : public QWidget, public ViewerHost {
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QtHardCopyPrinter> hardCopyPrinter_;
-  QString iniProblem_;  // why viewer.ini was not used, told when the window shows
+  QString iniProblem_;                  // why viewer.ini was not used, told when the window shows
+  std::exception_ptr sideWindowError_;  // raised by a side window's input, for ShowModal
   bool shown_ = false;
   bool closing_ = false;
 };

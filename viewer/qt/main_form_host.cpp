@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <utility>
 
 #include "platform/document_opener.h"
-#include "platform/qt/key_posting.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/modal_run.h"
 #include "platform/qt/printer_setup_dialog.h"
@@ -26,11 +26,9 @@ QColor ToQColor(Rgb colour) {
 }  // namespace
 
 int MainForm::ShowModal(SideWindow window) {
-  return sideWindows_.Show(window, *this);
-}
-
-void MainForm::PostKey(int virtualKey) {
-  PostKeyPressAndRelease(virtualKey);
+  const int result = sideWindows_.Show(window, *this);
+  if (sideWindowError_) std::rethrow_exception(std::exchange(sideWindowError_, nullptr));
+  return result;
 }
 
 // The field's text is the core's single-byte text, byte for byte.
@@ -42,12 +40,13 @@ void MainForm::SetNameText(const std::string& text) {
   nameEdit_->SetTextAsCode(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void MainForm::FocusGlass() {
-  glass_->setFocus(Qt::OtherFocusReason);
+void MainForm::EditNameField(int virtualKey, int character) {
+  nameEdit_->Edit(virtualKey, character);
 }
 
-void MainForm::FocusNameEdit() {
-  nameEdit_->setFocus(Qt::OtherFocusReason);
+void MainForm::FocusChanged(Focus focus) {
+  QWidget* control = focus == Focus::Glass ? static_cast<QWidget*>(glass_) : nameEdit_;
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::RenewCaret() {

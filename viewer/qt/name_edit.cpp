@@ -123,28 +123,37 @@ void NameEdit::keyPressEvent(QKeyEvent* event) {
     onCopyScreen();
     return;
   }
-  const int virtualKey = VirtualKeyFromQtKey(event->key());
-  // A key the handler consumed brings no character and no editing of the field's own.
-  if (onKeyDown && virtualKey != 0 && onKeyDown(virtualKey)) return;
+  if (!onKey) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
   const QString text = event->text();
   const bool typesCharacter = !text.isEmpty() && text.at(0).unicode() != 0x7F;
-  if (!typesCharacter) {
-    // Keys that type nothing (arrows, Home, F-keys) still do the field's own editing.
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-      QLineEdit::keyPressEvent(event);
+  QKeyEvent* const outer = handling_;
+  handling_ = event;
+  onKey(VirtualKeyFromQtKey(event->key()), typesCharacter ? text.at(0).unicode() : 0);
+  handling_ = outer;
+}
+
+void NameEdit::Edit(int virtualKey, int character) {
+  QKeyEvent* typed = handling_;
+  handling_ = nullptr;  // each key is edited once; keys handled after it were posted
+  const QString text = character == 0 ? QString() : QString(QChar(character));
+  QKeyEvent posted(QEvent::KeyPress, QtKeyFromVirtualKey(virtualKey), Qt::NoModifier, text);
+  if (typed == nullptr || VirtualKeyFromQtKey(typed->key()) != virtualKey) typed = &posted;
+  if (character == 0) {
+    // Keys that type nothing (arrows, Home, F-keys) do the field's own editing.
+    if (typed->key() != Qt::Key_Return && typed->key() != Qt::Key_Enter) {
+      QLineEdit::keyPressEvent(typed);
     }
     return;
   }
-  const int typed = text.at(0).unicode();
-  const int passed = onKeyPress ? onKeyPress(typed) : typed;
-  if (passed == 0) return;  // dropped
-  if (passed < 32) {
-    // Control characters (Backspace, the clipboard keys) do their usual editing; Enter, Esc
-    // and Tab are answered by the handler alone.
-    if (passed != '\r' && passed != 27 && passed != '\t') QLineEdit::keyPressEvent(event);
+  // Control characters (Backspace, the clipboard keys) do their usual editing.
+  if (character < 32) {
+    QLineEdit::keyPressEvent(typed);
     return;
   }
-  QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), QString(QChar(passed)));
+  QKeyEvent replaced(QEvent::KeyPress, typed->key(), typed->modifiers(), text);
   QLineEdit::keyPressEvent(&replaced);
 }
 

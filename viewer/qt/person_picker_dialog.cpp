@@ -13,20 +13,6 @@
 namespace hoofline {
 namespace {
 
-bool IsScrollKey(int virtualKey) {
-  switch (virtualKey) {
-    case kKeyUp:
-    case kKeyDown:
-    case kKeyPageUp:
-    case kKeyPageDown:
-    case kKeyHome:
-    case kKeyEnd:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsTrainer(const PersonPicker& picker) {
   return picker.kind() == PersonPicker::Kind::Trainer;
 }
@@ -43,14 +29,6 @@ PersonPickerDialog::PersonPickerDialog(PersonPicker& picker, QWidget* mainWindow
   list()->setGeometry(0, 0, kListSize, kListSize);
   setFixedSize(kListSize, kListSize);
 
-  list()->onKeyDown = [this](int key) {
-    if (!IsScrollKey(key)) return false;
-    picker_.KeyDown(key);
-    return true;
-  };
-  list()->onKeyPress = [this](int character) { return picker_.KeyPress(character); };
-  // A press below the rows keeps the selection; the picker chooses all the same.
-  list()->onMouseDown = [this](int row) { return picker_.MouseDown(row); };
   // A notch of the wheel scrolls as three presses of Up or Down do.
   list()->onWheel = [this](int notches) {
     for (int i = 0; i < 3 * std::abs(notches); ++i)

@@ -87,12 +87,9 @@ bool RowList::event(QEvent* event) {
 
 void RowList::keyPressEvent(QKeyEvent* event) {
   event->accept();
-  const int virtualKey = VirtualKeyFromQtKey(event->key());
-  bool consumed = false;
-  if (onKeyDown && virtualKey != 0) consumed = onKeyDown(virtualKey);
-  int result = 0;
   const QString text = event->text();
-  if (!consumed && !text.isEmpty() && onKeyPress) result = onKeyPress(text.at(0).unicode());
+  const int character = text.isEmpty() ? 0 : text.at(0).unicode();
+  const int result = onKey ? onKey(VirtualKeyFromQtKey(event->key()), character) : 0;
   if (onChanged) onChanged();
   if (result != 0) Finish(result);
 }

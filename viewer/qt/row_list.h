@@ -28,10 +28,9 @@ class RowList : public QListWidget {
   void ShowRows(const QStringList& rows, int selected);
   QStringList RowTexts() const;
 
-  // A key going down (Windows virtual key code); true when the logic consumed it.
-  std::function<bool(int virtualKey)> onKeyDown;
-  // A typed character; the logic answers a modal result, or 0 to stay open.
-  std::function<int(int character)> onKeyPress;
+  // A key going down (Windows virtual key code, 0 for one without) with the character it types
+  // (0 for none); the logic answers a modal result, or 0 to stay open.
+  std::function<int(int virtualKey, int character)> onKey;
   // A press of any mouse button on row `row` (-1 below the rows); a modal result or 0.
   std::function<int(int row)> onMouseDown;
   // The list lost the focus to another control of its window.

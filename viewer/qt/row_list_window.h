@@ -6,9 +6,10 @@ namespace hoofline {
 
 class RowList;
 
-// A side window whose keyboard is one RowList over its logic object. The window hands the
-// list's keys and presses to its logic; the list's close requests end the window with their
-// modal result, and after every key or press the window shows its logic's rows again.
+// A side window whose keyboard is one RowList over its logic object. The main window hands the
+// list's keys and presses to the core, which works the open window's logic; the list's close
+// requests end the window with their modal result, and after every key or press the window
+// shows its logic's rows again.
 class RowListWindow : public ModalSideWindow {
   Q_OBJECT
 

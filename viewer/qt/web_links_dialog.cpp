@@ -21,12 +21,6 @@ WebLinksDialog::WebLinksDialog(WebLinks& links, QWidget* mainWindow)
   list()->SetLook(MappedPixelFont("Lucida Console", kRowHeight), kRowHeight, Qt::black, Qt::white);
   list()->setGeometry(0, kMenuHeight, kWidth, kHeight - kMenuHeight);
 
-  list()->onKeyDown = [this](int key) {
-    links_.KeyDown(key);
-    return false;
-  };
-  list()->onKeyPress = [this](int character) { return links_.KeyPress(character); };
-  list()->onMouseDown = [this](int line) { return links_.MouseDown(line); };
   list()->onExit = [this] { done(links_.FocusLost()); };
 }
 

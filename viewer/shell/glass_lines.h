@@ -82,7 +82,7 @@ class GlassLines {
   std::size_t StoredBytes() const;
 
  private:
-  static constexpr std::size_t kBlockBytes = 64 * 1024;
+  static constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
   // The packed bytes form one sequence cut into blocks; line i is the stretch from the end of
   // line i - 1 (0 for the first) to ends_[i].

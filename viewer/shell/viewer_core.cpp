@@ -33,7 +33,7 @@ void ViewerCore::FormCreate() {
   nav.HistoryPos = 0;
   nav.BrowsingHistory = false;
   host.SetNameText("");
-  host.PostKey(kKeyShift);
+  PostKey(kKeyShift);
 }
 
 void ViewerCore::FormShow(const std::string& resourcesFolder) {
@@ -89,7 +89,7 @@ void ViewerCore::HorseReport(const std::string& name) {
   HorseReportContext ctx{db, globals, screen, report, nav, FigureView, {}, {}};
   ctx.openHorsePicker = [this](std::int32_t nearest, std::string& chosenRowText) {
     horsePicker.Open(nearest, db.horses);
-    const int result = host.ShowModal(SideWindow::HorsePicker);
+    const int result = ShowModal(SideWindow::HorsePicker);
     if (result == kModalChosen) chosenRowText = horsePicker.SelectedText();
     return result;
   };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "viewer/database/database_load.h"
 #include "viewer/database/database_watch.h"
@@ -9,6 +12,7 @@
 #include "viewer/reports/screen_lines.h"
 #include "viewer/shell/glass.h"
 #include "viewer/shell/viewer_host.h"
+#include "viewer/shell/viewer_input.h"
 #include "viewer/windows/book_directory.h"
 #include "viewer/windows/chart_browser.h"
 #include "viewer/windows/combo_list.h"
@@ -42,12 +46,49 @@ class ViewerCore {
   bool FormClose();
   std::string HistoryFilePath() const;  // ResourcesFolder + "/History.Lst"
 
-  // The name field. The view calls NameEditEnter when the field gets the focus, NameEditExit
-  // when it loses it to another control of the main window (not when a side window or another
-  // program takes it). NameEditKeyDown runs the key table and returns true when the key is
-  // consumed: then no character follows and the field's own editing must not see it. Otherwise
-  // the view lets the field handle the key and, for a character, calls NameEditKeyPress, which
-  // returns the character to let through or 0 when it is dropped.
+  // Input from the faces. The core keeps the main window's focus and the posted keys: a face
+  // hands it each key and focus move and draws what the host calls tell it. Every input runs
+  // its handlers to the end and then, unless it came while another handler was running (a key
+  // at a side window that a command opened), delivers the keys they posted, in order, each to
+  // the control that has the focus when it is delivered. A store error raised by a handler
+  // leaves the keys not yet delivered waiting for DeliverPostedKeys.
+  //
+  // Runs `handler` as one input (a click on a label or button, the window's creation).
+  void Input(const std::function<void()>& handler);
+  // A key going down in the name field; `character` is what it types (0 for none). The key
+  // table runs first (NameEditKeyDown); a key it does not consume goes on to the character
+  // filter (NameEditKeyPress) and what passes to the field's own editing (host.EditNameField).
+  // Nothing happens while the field does not have the focus.
+  void NameEditKey(int virtualKey, int character);
+  // The keyboard moves to `to` (Enter handing GLASS the focus, the field taking it back after a
+  // message): the name field's exit (the lookup) or entry runs. Nothing happens when it is there
+  // already. Delivers no posted keys by itself: a face runs it inside Input when the move is the
+  // user's.
+  void MoveFocus(Focus to);
+  Focus focus() const { return focus_; }
+
+  // A key press to be handled once the running handler has returned.
+  void PostKey(int virtualKey) { postedKeys.Post(virtualKey); }
+  // Delivers the posted keys one by one until none is left (nothing while a handler runs).
+  // Raises std::runtime_error, dropping the rest, when they keep coming (the handlers loop).
+  void DeliverPostedKeys();
+  std::size_t PendingKeys() const { return postedKeys.Count(); }
+
+  // Opens a side window over its logic object. The keys posted before it opened reach it first,
+  // as if typed into it; when one of them closes it, its result is the answer and the face is
+  // not asked. Otherwise the face shows it (host.ShowModal). Returns the modal result.
+  int ShowModal(SideWindow window);
+  // A key at the side window that is open (`character` what it types, 0 for none) and a press
+  // of any mouse button on its list (`row` -1 below the rows): the modal result, or kStayOpen.
+  int SideWindowKey(int virtualKey, int character);
+  int SideWindowMouseDown(int row);
+
+  // The name field's handlers, as the inputs above run them. NameEditEnter runs when the field
+  // gets the focus, NameEditExit when it loses it to another control of the main window (not
+  // when a side window or another program takes it). NameEditKeyDown runs the key table and
+  // returns true when the key is consumed: then no character follows and the field's own
+  // editing must not see it. NameEditKeyPress returns the character to let through or 0 when it
+  // is dropped.
   void NameEditEnter();
   int NameEditKeyPress(int character);
   bool NameEditKeyDown(int virtualKey);
@@ -111,9 +152,20 @@ class ViewerCore {
   ChartBrowser chartBrowser;
   BookDirectory books;
   WebLinks webLinks;
+  PostedKeys postedKeys;
   DatabaseWatch databaseWatch;
 
+  // The most characters the name field holds when typed into.
+  static constexpr std::size_t kNameFieldLength = 24;
+
  private:
+  // A key at the name field (typed, or posted and delivered), once the focus has been checked.
+  void NameFieldKey(int virtualKey, int character);
+
+  Focus focus_ = Focus::NameEdit;
+  int handlersRunning_ = 0;
+  std::vector<SideWindow> openWindows_;  // innermost last
+
   // How the next lookup came about: a Left/Right step (or Up back to the horse) keeps the
   // browsing state; any other lookup (typed, picked, from a combination line or the history
   // window) ends the browsing, so the horse is recorded in the history again.

@@ -26,7 +26,7 @@ void RunCombinations(ViewerCore& core, ComboKind kind) {
   core.report.NameFromCombos = false;
   picker.Open(store.MapRead(current), store);
   const SideWindow pickerWindow = trainer ? SideWindow::TrainerPicker : SideWindow::JockeyPicker;
-  if (core.host.ShowModal(pickerWindow) != kModalChosen) return;
+  if (core.ShowModal(pickerWindow) != kModalChosen) return;
 
   // A filler row (outside the person file) names nobody: the command ends as if cancelled.
   const std::optional<std::uint16_t> chosen = picker.ChosenPerson();
@@ -40,16 +40,16 @@ void RunCombinations(ViewerCore& core, ComboKind kind) {
   WalkComboCareers(core.db, built, core.globals.FirstChartDay);
   core.combos.Load(CombinationCaptions(kind, name), std::move(built), core.globals.CurrentHorse);
 
-  // They reach the list once the window is up and scroll the preselected line into view.
-  for (int i = 0; i < kRevealKeys; ++i) core.host.PostKey(kKeyDown);
-  for (int i = 0; i < kRevealKeys; ++i) core.host.PostKey(kKeyUp);
+  // They reach the list as it opens and scroll the preselected line into view.
+  for (int i = 0; i < kRevealKeys; ++i) core.PostKey(kKeyDown);
+  for (int i = 0; i < kRevealKeys; ++i) core.PostKey(kKeyUp);
 
-  if (core.host.ShowModal(SideWindow::Combos) == kModalCancelled) return;
+  if (core.ShowModal(SideWindow::Combos) == kModalCancelled) return;
   const std::optional<std::string> line = core.combos.SelectedLine();
   if (!line) return;
   core.report.ChosenHorseName = line->substr(kNameFirst - 1, kNameWidth);
   core.report.NameFromCombos = true;
-  core.host.PostKey(kKeyEnter);
+  core.PostKey(kKeyEnter);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void ViewerCore::NameEditEnter() {
 int ViewerCore::NameEditKeyPress(int character) {
   if (character > 128) return 0;
   if (character == kCharEnter) {
-    host.FocusGlass();  // the field's exit shows the horse
+    MoveFocus(Focus::Glass);  // the field's exit shows the horse
     return 0;
   }
   if (character == kCharEscape) {
@@ -61,9 +61,9 @@ void ViewerCore::NameEditExit() {
   report.NameFromCombos = false;
   AppendScreen();
   host.SetNameText("");
-  host.FocusNameEdit();
+  MoveFocus(Focus::NameEdit);
   host.RenewCaret();
-  host.FocusNameEdit();
+  MoveFocus(Focus::NameEdit);
 }
 
 void ViewerCore::StepHistory(int direction) {
@@ -82,7 +82,7 @@ void ViewerCore::StepHistory(int direction) {
   nav.HistoryPos = static_cast<std::int16_t>(pos);
   nextLookup_ = Lookup::Step;
   host.SetNameText(history.Row(pos));
-  host.PostKey(kKeyEnter);
+  PostKey(kKeyEnter);
 }
 
 void ViewerCore::BackToHorse() {
@@ -92,7 +92,7 @@ void ViewerCore::BackToHorse() {
   // listed: the listed one is shown.
   host.SetNameText(listedHorse_.empty() ? history.Row(0) : listedHorse_);
   nextLookup_ = Lookup::Step;
-  host.PostKey(kKeyEnter);
+  PostKey(kKeyEnter);
 }
 
 bool ViewerCore::NameEditKeyDown(int virtualKey) {
@@ -107,10 +107,10 @@ bool ViewerCore::NameEditKeyDown(int virtualKey) {
       }
       history.Select(0);
       nav.HistoryShownOnce = true;
-      host.ShowModal(SideWindow::HorseHistory);
+      ShowModal(SideWindow::HorseHistory);
       // Chosen or not, row 0 holds the name to show.
       host.SetNameText(history.Row(0));
-      host.PostKey(kKeyEnter);
+      PostKey(kKeyEnter);
       return true;
     case kKeyHome:
       host.ShowMessage("[HOME]");

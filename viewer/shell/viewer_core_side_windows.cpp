@@ -15,7 +15,7 @@ constexpr int kUpdateCloseDelayMs = 3000;
 void ViewerCore::WebLinkLabelClick() {
   webLinks.LoadSettings(ResourcesFolder);
   if (!webLinks.SettingsProblem().empty()) host.ShowMessage(webLinks.SettingsProblem());
-  if (host.ShowModal(SideWindow::WebLinks) != kModalChosen) return;
+  if (ShowModal(SideWindow::WebLinks) != kModalChosen) return;
   const int line = webLinks.Selected();
   if (line < 0) return;
   host.OpenDocument(webLinks.Address(line));
@@ -24,7 +24,7 @@ void ViewerCore::WebLinkLabelClick() {
 
 void ViewerCore::ChartLabelClick() {
   books.FormShow(ResourcesFolder);
-  if (host.ShowModal(SideWindow::ConditionBooks) != kModalChosen) return;
+  if (ShowModal(SideWindow::ConditionBooks) != kModalChosen) return;
   if (const std::optional<std::string> path = books.ChosenPath()) host.OpenDocument(*path);
 }
 
@@ -33,7 +33,7 @@ void ViewerCore::ShowChartBrowser() {
   // The day list is built at the first showing, from the tables as the last load left them.
   if (!chartBrowser.Created()) chartBrowser.FormCreate(globals);
   chartBrowser.ForgetChosenRace();
-  if (host.ShowModal(SideWindow::ChartBrowser) != kModalChosen) return;
+  if (ShowModal(SideWindow::ChartBrowser) != kModalChosen) return;
   if (const std::optional<CardRace>& race = chartBrowser.ChosenRace())
     ShowCardRace(race->key, race->record);
 }

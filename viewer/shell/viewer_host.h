@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "viewer/shell/viewer_input.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
@@ -27,22 +28,24 @@ class ViewerHost {
   virtual ~ViewerHost() = default;
 
   // Shows a side window modally over the core's logic object for it (core.history,
-  // core.horsePicker, core.trainerPicker, ...), whose rows and selection the window shows and
-  // whose KeyDown/KeyPress/MouseDown it calls; returns the modal result (1 chosen, 2 cancelled).
-  // Opening it does not count as the name field losing the focus: NameEditExit must not run.
+  // core.horsePicker, core.trainerPicker, ...), whose rows and selection the window shows; its
+  // list hands keys and mouse presses to ViewerCore::SideWindowKey and SideWindowMouseDown.
+  // Returns the modal result (1 chosen, 2 cancelled). The core asks only through
+  // ViewerCore::ShowModal, after the keys posted before the window opened have reached it.
+  // Opening it does not move the main window's focus.
   virtual int ShowModal(SideWindow window) = 0;
-  // Posts a key press and release; it reaches whichever control has the focus when it is
-  // delivered, after the current handler has returned (a side window opened meanwhile gets it).
-  virtual void PostKey(int virtualKey) = 0;
 
   virtual std::string NameText() const = 0;
   // Sets the field's text, as code does.
   virtual void SetNameText(const std::string& text) = 0;
-  // The name field loses the focus to GLASS (the view then runs NameEditExit, at once, before
-  // this returns) or gets it back (the view then runs NameEditEnter). Either does nothing when
-  // the focus is already there.
-  virtual void FocusGlass() = 0;
-  virtual void FocusNameEdit() = 0;
+  // The field's own editing of the key the core is handling now (ViewerCore::NameEditKey or a
+  // posted key), with `character` in place of the typed one: 0 for a key that types nothing
+  // (arrows and the like move the field's cursor), Backspace and the other control characters
+  // their usual editing, a printable character typed into the field.
+  virtual void EditNameField(int virtualKey, int character) = 0;
+  // The core moved the keyboard to `focus`: the view moves its own focus there. The core has
+  // already noted the move; the view telling it back (MoveFocus) changes nothing.
+  virtual void FocusChanged(Focus focus) = 0;
   // The 6 x 42 caret is renewed.
   virtual void RenewCaret() {}
 

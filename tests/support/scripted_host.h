@@ -1,45 +1,41 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "viewer/shell/viewer_core.h"
 #include "viewer/shell/viewer_host.h"
 
 namespace hoofline {
 
-class ViewerCore;
-
-// A face for the viewer core without widgets, for the CLI and the tests. It holds the name
-// field's text and the focus (name field or GLASS), queues posted keys and delivers them, after
-// the handler that posted them has returned, to whichever control has the focus then: to the
-// name field as a real edit gets them (key down, then the key's character unless the key was
-// consumed, then the field's own editing), or to the side window that is open. Side windows
-// are answered by a callback that may work their logic objects in the core first.
+// A face for the viewer core without widgets, for the tests and the fuzzer: it hands the core
+// keys as a user gives them, keeps the name field's text as a plain field does, answers the
+// side windows through a callback (which may work their logic objects in the core first) and
+// records everything the core asked of it.
 class ScriptedHost : public ViewerHost {
  public:
-  enum class Focus { NameEdit, Glass };
+  using Focus = hoofline::Focus;
 
   // The core this host faces; must be called before any input.
-  void Attach(ViewerCore& core) { core_ = &core; }
+  void Attach(ViewerCore& core);
 
-  // Input as a user gives it. Each runs to completion: the posted keys that follow are
-  // delivered before it returns.
+  // Input as a user gives it. Each runs to completion, the keys it posted included.
   void PressKey(int virtualKey);           // to the focused control
-  void TypeText(const std::string& text);  // each character's key down and key press
+  void TypeText(const std::string& text);  // each character's key
   void ClickGlass();                       // the name field keeps the focus
-  // Delivers posted keys one by one until none is left. Raises std::runtime_error when keys
-  // keep coming (more than maxDeliveries in one pump), which means the handlers loop.
+  // The name field takes the focus back, as the main window has it do after a message.
+  void FocusNameEdit();
+  // Keys as the core posts them, and their delivery (ViewerCore::DeliverPostedKeys).
+  void PostKey(int virtualKey);
   void Pump();
+  std::size_t PendingKeys() const;
 
-  // Answers a side window; default: cancelled. Keys posted before the window opened reach the
-  // window first; when one of them closes it, the callback is not asked.
+  // Answers a side window; default: cancelled.
   std::function<int(SideWindow)> answerModal;
   // Keeps the printer the hard copy draws on (nullptr: no printer).
   HardCopyPrinter* printer = nullptr;
-  std::size_t maxDeliveries = 10000;
 
   // What the core did.
   std::string nameText;
@@ -55,15 +51,13 @@ class ScriptedHost : public ViewerHost {
   int closeLaterMilliseconds = -1;
   int printerSetups = 0;
   int caretRenewals = 0;
-  std::size_t PendingKeys() const { return queue_.size(); }
 
   // ViewerHost
   int ShowModal(SideWindow window) override;
-  void PostKey(int virtualKey) override;
   std::string NameText() const override { return nameText; }
   void SetNameText(const std::string& text) override { nameText = text; }
-  void FocusGlass() override;
-  void FocusNameEdit() override;
+  void EditNameField(int virtualKey, int character) override;
+  void FocusChanged(Focus to) override { focus = to; }
   void RenewCaret() override { ++caretRenewals; }
   void GlassChanged(bool replaced) override { glassChanges.push_back(replaced); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
@@ -77,21 +71,10 @@ class ScriptedHost : public ViewerHost {
     openedDocuments.push_back(fileOrAddress);
   }
 
-  // The most characters the name field holds when typed into.
-  static constexpr std::size_t kNameFieldLength = 24;
-
  private:
-  ViewerCore& Core();
-  // A key at the focused control of the main window (GLASS takes no keys).
-  void DeliverToMainWindow(int virtualKey, int character);
-  // A posted key at an open side window; returns its modal result or 0 when it stays open.
-  int DeliverToWindow(SideWindow window, int virtualKey);
+  ViewerCore& Core() const;
 
   ViewerCore* core_ = nullptr;
-  std::deque<int> queue_;
 };
-
-// The character a key press gives without Shift (0 for keys without one).
-int CharacterOfKey(int virtualKey);
 
 }  // namespace hoofline
