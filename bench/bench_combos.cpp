@@ -141,13 +141,13 @@ BENCHMARK(BM_ComboArrowKey);
 std::uint16_t BusiestTrainer(LoadedDatabase& loaded) {
   PersonStore& trainers = loaded.db.trainers;
   std::uint16_t busiest = 0;
-  std::uint32_t most = 0;
+  std::size_t most = 0;
   const std::uint32_t total = std::uint32_t{trainers.MainCount()} + trainers.AddedCount();
   for (std::uint32_t n = 1; n <= total; ++n) {
     PersonRecord person;
     trainers.Read(n, person);
-    const std::uint16_t number = person.Number & trainers.Kind().numberMask;
-    const std::uint32_t count = trainers.ListIdxRead(trainers.ListMapRead(number) & 0xFFFFu);
+    const std::uint16_t number = TrainerNumberOf(person.Number);
+    const std::size_t count = trainers.HorseList(number).size();
     if (count > most) {
       most = count;
       busiest = number;
@@ -207,9 +207,10 @@ struct LongRealList {
     for (std::int64_t n = 1; n <= total && built.tables.Count() < 2000; n += 97) {
       const HorseRecord horse = horses.HorseRead(n);
       if (horse.LastRace() == kNoRace) continue;
-      if (built.person == 0) built.person = horse.Trainer() & 0x7FFF;
+      if (built.person == 0) built.person = horse.TrainerNumber();
       built.tables.Add(ComboLine(horse, std::string(48, ' '), loaded.globals.CurrentYear),
-                       horse.LastRace(), horse.Jockey() & 0x7FFF, horse.Horse() & 0xFFFFFF);
+                       horse.LastRace(), ComboHumanNumber(horse.Jockey()),
+                       ComboHorseNumber(horse.Horse()));
     }
   }
 };

@@ -116,8 +116,7 @@ std::vector<std::string> RecentHorseNames(LoadedDatabase& loaded, std::size_t co
     }
     std::string name = UnpackName(horse.PackedName(), 16, 24, 24);
     name.erase(name.find_last_not_of(' ') + 1);
-    HorseRecord found;
-    if (horses.HorseFind(name, found) > 0) names.push_back(name);
+    if (horses.HorseFind(name).record > 0) names.push_back(name);
   }
   std::shuffle(names.begin(), names.end(), std::mt19937(17));
   if (names.size() > count) names.resize(count);

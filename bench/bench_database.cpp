@@ -112,11 +112,10 @@ void BM_HorseFind(benchmark::State& state) {
     const HorseRecord horse = horses.HorseRead(1 + random() % total);
     names.push_back(UnpackName(horse.PackedName(), 16, 24, 24));
   }
-  HorseRecord buffer;
   std::size_t i = 0, found = 0;
   for (auto _ : state) {
-    const std::int32_t result = horses.HorseFind(names[i++ & 4095], buffer);
-    found += result > 0;
+    const HorseFound result = horses.HorseFind(names[i++ & 4095]);
+    found += result.record > 0;
     benchmark::DoNotOptimize(result);
   }
   state.counters["found_share"] = Share(found, i);
@@ -131,11 +130,11 @@ void BM_JockeyFind(benchmark::State& state) {
   std::vector<std::string> names;
   for (int k = 0; k < 1024; ++k) {
     PersonRecord person;
-    jockeys.JockeyRead(1 + random() % jockeys.MainCount(), person);
+    jockeys.Read(1 + random() % jockeys.MainCount(), person);
     names.push_back(person.Name.substr(0, 10));
   }
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(jockeys.JockeyFind(names[i++ & 1023]));
+  for (auto _ : state) benchmark::DoNotOptimize(jockeys.Find(names[i++ & 1023]).record);
 }
 BENCHMARK(BM_JockeyFind)->Unit(benchmark::kNanosecond);
 

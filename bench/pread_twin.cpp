@@ -103,9 +103,9 @@ void PreadDatabase::Load(const std::string& folder, DayNumber today, StartupGlob
   };
   for (const People& p :
        {People{trainerIdx_, trainerMap_, barnMap_, barnIdx_, "trainer.IDX", "trainer.MAP",
-               "Barn.MAP", "Barn.IDX", 0x7FFF, globals.CurrentTrainer},
+               "Barn.MAP", "Barn.IDX", kTrainerNumberMask, globals.CurrentTrainer},
         People{jockeyIdx_, jockeyMap_, jockMap_, jockIdx_, "jockey.IDX", "jockey.MAP", "Jock.MAP",
-               "Jock.IDX", 0x3FFF, globals.CurrentJockey}}) {
+               "Jock.IDX", kJockeyNumberMask, globals.CurrentJockey}}) {
     p.idx.Open(folder, p.idxName, 32);
     p.map.Open(folder, p.mapName, 2);
     p.listIdx.Open(folder, p.listIdxName, 4);
@@ -178,7 +178,7 @@ std::int32_t PreadDatabase::HorseFind(const std::string& key, HorseRecord& buffe
 }
 
 void PreadDatabase::PersonName(bool trainer, std::uint32_t number, char* out14) const {
-  const std::uint32_t j = number & (trainer ? 0x7FFFu : 0x3FFFu);
+  const std::uint32_t j = number & (trainer ? kTrainerNumberMask : kJockeyNumberMask);
   std::array<std::uint8_t, 32> record{};
   std::uint16_t v = 0;
   if (j != 0) {
@@ -205,7 +205,7 @@ bool PreadDatabase::HorseReport(const std::string& name, const StartupGlobals& g
   if (found <= 0) return false;
   out.RaceEntries[0] = found;
   std::array<char, 14> person{};
-  std::uint16_t lastTrainer = horse.Trainer() & 0x7FFF;
+  std::uint16_t lastTrainer = horse.TrainerNumber();
   PersonName(true, lastTrainer, person.data());
 
   std::array<RaceKey, 32> keys;
@@ -222,7 +222,7 @@ bool PreadDatabase::HorseReport(const std::string& name, const StartupGlobals& g
     ++out.RaceCount;
     if (i > 7) continue;
 
-    const std::uint16_t trainer = starter.Trainer() & 0x7FFF;
+    const std::uint16_t trainer = starter.TrainerNumber();
     if (trainer != lastTrainer) {
       PersonName(true, trainer, person.data());
       lastTrainer = trainer;
@@ -236,14 +236,14 @@ bool PreadDatabase::HorseReport(const std::string& name, const StartupGlobals& g
     const RaceWordParts parts = SplitRaceWord(KeyRaceWord(raceKey));
     line.Put(13, DecimalText(parts.race, 2).View());
     line.Put(15, std::string_view(TrackEntry(parts.track)).substr(0, 3));
-    PersonName(false, starter.Jockey() & 0x3FFF, person.data());
+    PersonName(false, starter.JockeyNumber(), person.data());
     line.Put(61, std::string_view(person.data(), person.size()));
-    line.Put(30, DecimalText(starter.Finish() & 31, 2).View());
+    line.Put(30, DecimalText(starter.FinishPlace(), 2).View());
     const std::int64_t headerNumber = record - KeyEntryIndex(raceKey);
     ChartRecord header;
     chartIdx_.Read(headerNumber, header.bytes.data());
     std::uint8_t margin = starter.Margin();
-    if ((starter.Finish() & 31) == 1 && KeyEntryIndex(raceKey) < header.Starters()) {
+    if (starter.FinishPlace() == 1 && KeyEntryIndex(raceKey) < header.Starters()) {
       ChartRecord second;
       chartIdx_.Read(record + 1, second.bytes.data());
       margin = second.Margin();

@@ -141,7 +141,7 @@ int ListCombinations(const CombosArguments& args) {
   // The person as the picker's typing finds it.
   PersonStore& store =
       trainer ? static_cast<PersonStore&>(db.trainers) : static_cast<PersonStore&>(db.jockeys);
-  const std::uint16_t record = store.Find(args.prefix) & store.Kind().numberMask;
+  const std::uint32_t record = store.Find(args.prefix).record & store.Kind().numberMask;
   if (record == 0) {
     std::cerr << "hoofline combos: no " << who << " name begins with \"" << Cp437ToUtf8(args.prefix)
               << "\"\n";
@@ -149,12 +149,12 @@ int ListCombinations(const CombosArguments& args) {
   }
   TellSharedPrefix("combos", who, store, args.prefix, record);
   if (args.mark) {
-    HorseRecord horse;
-    if (db.horses.HorseFind(PadText(24, UpperText(*args.mark)), horse) <= 0) {
+    const HorseFound found = db.horses.HorseFind(PadText(24, UpperText(*args.mark)));
+    if (found.record <= 0) {
       std::cerr << "hoofline combos: no horse named \"" << *args.mark << "\"\n";
       return 1;
     }
-    globals.CurrentHorse = horse.Horse();
+    globals.CurrentHorse = found.horse.Horse();
   }
 
   CliHost host;

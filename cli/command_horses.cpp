@@ -77,13 +77,13 @@ int StartsInChain(Database& db, const StartupGlobals& globals, RaceKey last) {
 std::string HorseLine(Database& db, const StartupGlobals& globals, const NameMatch& match) {
   const HorseRecord horse = db.horses.HorseRead(match.record);
   std::string line = PadText(24, match.name);
-  const int age = static_cast<int>(globals.CurrentYear) - 1980 - (horse.Foaled() & 63);
+  const int age = static_cast<int>(globals.CurrentYear) - 1980 - horse.FoalingOffsetSixBits();
   line += " " + RightAligned(age, 2) + (horse.AgeMark() ? "+" : "^");
   const RaceKey last = horse.LastRace();
   if (last == kNoRace || KeyDay(last) == 0xFFFF) {
     line += "        -   ";
   } else {
-    const unsigned track = TrackFromField(static_cast<std::uint8_t>(KeyRaceWord(last) >> 9));
+    const unsigned track = SplitRaceWord(KeyRaceWord(last)).track;
     line += " " + ShortDayText(KeyDay(last)) + " " + TrackCode(track);
   }
   line += " " + RightAligned(StartsInChain(db, globals, last), 4);

@@ -87,7 +87,7 @@ int ListPeople(int argc, char** argv, bool trainers) {
     PersonRecord person;
     for (const NameMatch& match : matches) {
       store.Read(static_cast<std::uint32_t>(match.record), person);
-      const std::uint32_t number = person.Number & store.Kind().numberMask;
+      const std::uint32_t number = store.Kind().NumberOf(person.Number);
       const std::size_t horses = store.HorseList(number).size();
       lines.push_back(PadText(kNameColumns, match.name) + " " +
                       RightAligned(static_cast<long long>(horses), 5));

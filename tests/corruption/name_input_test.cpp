@@ -119,10 +119,9 @@ TEST_F(NameInput, BlanksNeverFindAHorseOrAPerson) {
     EXPECT_EQ(host_.modalsShown[0], SideWindow::HorsePicker);
     EXPECT_TRUE(ScreenBlank());
   }
-  HorseRecord buffer;
-  EXPECT_LE(db_.horses.HorseFind(std::string(24, ' '), buffer), 0);
-  EXPECT_EQ(db_.jockeys.JockeyFind(std::string(16, ' ')), 0);
-  EXPECT_EQ(db_.trainers.TrainerFind(" "), 0);
+  EXPECT_EQ(db_.horses.HorseFind(std::string(24, ' ')).record, 0);
+  EXPECT_EQ(db_.jockeys.Find(std::string(16, ' ')).record, 0u);
+  EXPECT_EQ(db_.trainers.Find(" ").record, 0u);
   // Typed into the person picker, a blank finds no one and is dropped again.
   core_.jockeyPicker.Open(1, db_.jockeys);
   core_.jockeyPicker.KeyPress(' ');

@@ -23,12 +23,11 @@ class HorseFindTest : public ::testing::Test {
     horses_.HorseOpen(files_);
     horses_.SetSearchTrace(&trace_);
   }
-  std::int32_t Find(const std::string& name) { return horses_.HorseFind(name, buffer_); }
+  HorseFound Find(const std::string& name) { return horses_.HorseFind(name); }
 
   MemoryDatabase files_;
   Horses horses_;
   SearchTrace trace_;
-  HorseRecord buffer_;
 };
 
 TEST_F(HorseFindTest, Finds) {
@@ -47,26 +46,34 @@ TEST_F(HorseFindTest, Finds) {
       {"MAPLE" + std::string(19, ' '), 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Find(c.name), c.position) << c.name;
-    EXPECT_EQ(buffer_.Horse(), 10 + c.position) << "the found record is in the buffer";
+    const HorseFound found = Find(c.name);
+    EXPECT_EQ(found.record, c.position) << c.name;
+    EXPECT_EQ(found.horse.Horse(), 10 + c.position) << "the found record comes with it";
   }
 }
 
-TEST_F(HorseFindTest, MissesGiveMinusTheLastMainRunPosition) {
+TEST_F(HorseFindTest, MissesGiveTheLastMainRunPosition) {
   struct Case {
     std::string name;
-    std::int32_t result;
+    std::int32_t record, nearest;
   };
   const Case cases[] = {
-      {kLongName + "S", -3},                     // 25 characters never match
-      {"ZZZ" + std::string(21, ' '), -5},        // after every name: the end of the main run
-      {"AAA" + std::string(21, ' '), -1},        // before every name
-      {"CAT" + std::string(21, ' '), -3},        // between CASPER (2) and DANCING (3)
-      {"DELTA" + std::string(19, ' '), -3},      // between DANCING (3) and MAPLE (4)
-      {"MAPLE LEAF" + std::string(14, ' '), 7},  // found in the added run after a main miss
-      {std::string(24, ' '), -1},  // blanks never match the low sentinel of the added run
+      {kLongName + "S", 0, 3},                      // 25 characters never match
+      {"ZZZ" + std::string(21, ' '), 0, 5},         // after every name: the end of the main run
+      {"AAA" + std::string(21, ' '), 0, 1},         // before every name
+      {"CAT" + std::string(21, ' '), 0, 3},         // between CASPER (2) and DANCING (3)
+      {"DELTA" + std::string(19, ' '), 0, 3},       // between DANCING (3) and MAPLE (4)
+      {"MAPLE LEAF" + std::string(14, ' '), 7, 0},  // found in the added run after a main miss
+      {std::string(24, ' '), 0, 1},  // blanks never match the low sentinel of the added run
   };
-  for (const Case& c : cases) EXPECT_EQ(Find(c.name), c.result) << c.name;
+  for (const Case& c : cases) {
+    const HorseFound found = Find(c.name);
+    EXPECT_EQ(found.record, c.record) << c.name;
+    if (c.record == 0) {
+      EXPECT_EQ(found.nearest, c.nearest) << c.name;
+      EXPECT_EQ(found.horse.Horse(), 0) << c.name << ": no record comes with a miss";
+    }
+  }
 }
 
 TEST_F(HorseFindTest, ProbesFollowTheHalvingPath) {
@@ -90,16 +97,21 @@ TEST(HorseStore, NamesByNumber) {
   EXPECT_EQ(horses.HorseMapRead(4), 0);
   EXPECT_EQ(UnpackName(horses.HorseName(3), 24, 24), "BANJO" + std::string(19, ' '));
   EXPECT_EQ(horses.HorseName(3).size(), 16u);
-  EXPECT_EQ(horses.SharedRecord().Horse(), 3);
-  EXPECT_EQ(horses.SharedRecord().LastRace(), 0x12345678u);
-  EXPECT_EQ(horses.SharedRecord().Trainer(), 0x8005);
-  EXPECT_EQ(horses.SharedRecord().Jockey(), 0xC006);
-  EXPECT_EQ(horses.SharedRecord().Foaled() & 0x7F, 10);
-  EXPECT_TRUE(horses.SharedRecord().AgeMark());
-  // An entry of 0 gives an empty name and keeps the shared record.
+  const std::optional<HorseRecord> banjo = horses.HorseOf(3);
+  ASSERT_TRUE(banjo.has_value());
+  EXPECT_EQ(banjo->Horse(), 3);
+  EXPECT_EQ(banjo->LastRace(), 0x12345678u);
+  EXPECT_EQ(banjo->Trainer(), 0x8005);
+  EXPECT_EQ(banjo->TrainerNumber(), 5);
+  EXPECT_EQ(banjo->Jockey(), 0xC006);
+  EXPECT_EQ(banjo->JockeyNumber(), 6);
+  EXPECT_EQ(banjo->FoalingOffset(), 10);
+  EXPECT_TRUE(banjo->AgeMark());
+  // An entry of 0 gives no record and an empty name.
   EXPECT_EQ(horses.HorseName(4), "");
-  EXPECT_EQ(horses.SharedRecord().Horse(), 3);
+  EXPECT_FALSE(horses.HorseOf(4).has_value());
   EXPECT_EQ(horses.HorseName(0), "");
+  EXPECT_FALSE(horses.HorseOf(0).has_value());
   // Beyond the end of HORSE.MAP: an error naming the file.
   try {
     horses.HorseName(6);
@@ -119,6 +131,7 @@ TEST(HorseStore, NumbersFrom80000AreNoHorse) {
   horses.HorseOpen(files);
   EXPECT_EQ(horses.HorseMapRead(0x80000), 1);
   EXPECT_EQ(horses.HorseName(0x80000), "");
+  EXPECT_FALSE(horses.HorseOf(0x80000).has_value());
   EXPECT_EQ(UnpackName(horses.HorseName(0x7FFFF), 6, 24), "CASPER");
 }
 
@@ -130,10 +143,11 @@ TEST(HorseStore, EmptyRunsAndOpenClose) {
   EXPECT_TRUE(horses.IsOpen());
   EXPECT_EQ(horses.MainCount(), 0);
   EXPECT_EQ(horses.AddedCount(), 1);
-  HorseRecord buffer;
-  EXPECT_EQ(horses.HorseFind("BANJO", buffer), 1);
+  EXPECT_EQ(horses.HorseFind("BANJO").record, 1);
   // A miss with an empty main run ends on position 1 of its sentinel walk.
-  EXPECT_EQ(horses.HorseFind("CASPER", buffer), -1);
+  const HorseFound casper = horses.HorseFind("CASPER");
+  EXPECT_EQ(casper.record, 0);
+  EXPECT_EQ(casper.nearest, 1);
   horses.HorseClose();
   EXPECT_FALSE(horses.IsOpen());
   EXPECT_FALSE(horses.IdxFile().IsOpen());

@@ -40,34 +40,39 @@ class JockeyFindTest : public ::testing::Test {
 TEST_F(JockeyFindTest, PrefixesAndAmbiguity) {
   struct Case {
     std::string prefix;
-    std::uint16_t result;
-    const char* held;  // the shared person record after the search
+    std::uint32_t record;
+    bool neighbourMatches;
+    const char* found;  // the found record's name
   };
   const Case cases[] = {
-      {"ALV", 1, "ALVAREZ J"},  // first record, only one match
-      {"SMY", 4, "SMYTHE R"},   // only one name starts with it
-      {"SMITH JO", 3, "SMITH JOHN"},
-      {"smythe", 4, "SMYTHE R"},       // lower case
-      {"VEGA", 0x8000 | 5, "VEGA A"},  // neighbours across the end of the main run
-      {"VEGA B", 6, "VEGA B"},         // added run
-      {"ZAPATA LONGNAMEO", 7, "ZAPATA LONGNAMEOFTWENTY"},      // the very last record of the file
-      {"ZAPATA LONGNAMEOXXXX", 7, "ZAPATA LONGNAMEOFTWENTY"},  // 20 characters: first 16 count
+      {"ALV", 1, false, "ALVAREZ J"},  // first record, only one match
+      {"SMY", 4, false, "SMYTHE R"},   // only one name starts with it
+      {"SMITH JO", 3, false, "SMITH JOHN"},
+      {"smythe", 4, false, "SMYTHE R"},  // lower case
+      {"VEGA", 5, true, "VEGA A"},       // neighbours across the end of the main run
+      {"VEGA B", 6, false, "VEGA B"},    // added run
+      {"ZAPATA LONGNAMEO", 7, false, "ZAPATA LONGNAMEOFTWENTY"},      // the very last record
+      {"ZAPATA LONGNAMEOXXXX", 7, false, "ZAPATA LONGNAMEOFTWENTY"},  // only 16 characters count
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(jockeys_.JockeyFind(c.prefix), c.result) << c.prefix;
-    EXPECT_EQ(Name16(jockeys_.SharedPerson().Name),
-              Name16(std::string(c.held) + std::string(16, ' ')))
+    const PersonFound found = jockeys_.Find(c.prefix);
+    EXPECT_EQ(found.record, c.record) << c.prefix;
+    EXPECT_EQ(found.neighbourMatches, c.neighbourMatches) << c.prefix;
+    EXPECT_EQ(Name16(found.person.Name), Name16(std::string(c.found) + std::string(16, ' ')))
         << c.prefix;
   }
-  // A prefix shared by two adjacent names: one of them, with bit 15.
-  const std::uint16_t smith = jockeys_.JockeyFind("SMITH");
-  EXPECT_TRUE(smith == (0x8000 | 2) || smith == (0x8000 | 3)) << smith;
-  EXPECT_EQ(Name16(jockeys_.SharedPerson().Name).substr(0, 5), "SMITH");
+  // A prefix shared by two adjacent names: one of them, marked.
+  const PersonFound smith = jockeys_.Find("SMITH");
+  EXPECT_TRUE(smith.record == 2 || smith.record == 3) << smith.record;
+  EXPECT_TRUE(smith.neighbourMatches);
+  EXPECT_EQ(Name16(smith.person.Name).substr(0, 5), "SMITH");
 }
 
 TEST_F(JockeyFindTest, MissesGiveZero) {
   for (const std::string prefix : {"", "AAA", "SMITZ", "ZZZ", "B", "   "}) {
-    EXPECT_EQ(jockeys_.JockeyFind(prefix), 0) << prefix;
+    const PersonFound found = jockeys_.Find(prefix);
+    EXPECT_EQ(found.record, 0u) << prefix;
+    EXPECT_FALSE(found.neighbourMatches) << prefix;
   }
 }
 
@@ -75,7 +80,9 @@ TEST_F(JockeyFindTest, NamesByNumber) {
   EXPECT_EQ(Name16(jockeys_.JockeyName(4)), Name16("SMITH JOHN" + std::string(16, ' ')));
   EXPECT_EQ(jockeys_.JockeyName(4).size(), 48u);
   EXPECT_EQ(Name16(jockeys_.JockeyName(3)), Name16("SMITH JANE" + std::string(16, ' ')));
-  EXPECT_EQ(jockeys_.SharedPerson().Number, 0xC003);  // the number as stored
+  PersonRecord jane;
+  jockeys_.Read(2, jane);
+  EXPECT_EQ(jane.Number, 0xC003);  // the number as stored
   EXPECT_EQ(Name16(jockeys_.JockeyName(0x4000 | 4)), Name16("SMITH JOHN" + std::string(16, ' ')));
   for (std::uint32_t none : {0u, 0x4000u, 8u, 1u}) {
     EXPECT_EQ(jockeys_.JockeyName(none), kNoName) << none;
@@ -87,13 +94,13 @@ TEST_F(JockeyFindTest, ReadOfRecordZeroLeavesThePersonRecord) {
   PersonRecord person;
   person.Name = std::string(48, 'Q');
   person.Number = 77;
-  jockeys_.JockeyRead(0, person);
+  jockeys_.Read(0, person);
   EXPECT_EQ(person.Name, std::string(48, 'Q'));
   EXPECT_EQ(person.Number, 77);
-  jockeys_.JockeyRead(1, person);
+  jockeys_.Read(1, person);
   EXPECT_EQ(person.Name, "ALVAREZ J" + std::string(39, ' '));
   EXPECT_EQ(person.Number, 7);
-  EXPECT_THROW(jockeys_.JockeyRead(8, person), DatabaseError);
+  EXPECT_THROW(jockeys_.Read(8, person), DatabaseError);
 }
 
 TEST(TrainerStore, NumbersMaskedWith7FFF) {
@@ -109,14 +116,16 @@ TEST(TrainerStore, NumbersMaskedWith7FFF) {
   EXPECT_EQ(trainers.TrainerName(0x8006), trainers.TrainerName(6));
   EXPECT_EQ(Name16(trainers.TrainerName(6)), Name16("BROWN" + std::string(16, ' ')));
   EXPECT_EQ(Name16(trainers.TrainerName(0xFFFF)), Name16("CASSE" + std::string(16, ' ')));
-  EXPECT_EQ(trainers.TrainerFind("CAS"), 3);
-  EXPECT_EQ(trainers.TrainerFind("B"), 0x8000 | 2);  // BROWN first, BAFFERT beside it
+  EXPECT_EQ(trainers.Find("CAS").record, 3u);
+  EXPECT_FALSE(trainers.Find("CAS").neighbourMatches);
+  EXPECT_EQ(trainers.Find("B").record, 2u);  // BROWN first, BAFFERT beside it
+  EXPECT_TRUE(trainers.Find("B").neighbourMatches);
   EXPECT_EQ(trainers.HorseList(0x4005), (std::vector<std::uint32_t>{31, 32, 33}));
   EXPECT_EQ(trainers.HorseList(6), std::vector<std::uint32_t>{});
   EXPECT_EQ(trainers.HorseList(0x7FFF), std::vector<std::uint32_t>{40});
-  const std::uint32_t start = trainers.BarnMapRead(0x4005) & 0xFFFF;
-  EXPECT_EQ(trainers.BarnIdxRead(start), 3u);
-  EXPECT_EQ(trainers.BarnIdxRead(start + 3), 33u);
+  const std::uint32_t start = trainers.ListMapRead(0x4005) & 0xFFFF;
+  EXPECT_EQ(trainers.ListIdxRead(start), 3u);
+  EXPECT_EQ(trainers.ListIdxRead(start + 3), 33u);
 }
 
 TEST(TrainerStore, TrainerName5) {
@@ -153,12 +162,12 @@ TEST(PersonStore, RunsReachingTwiceTheStartValueAreSearchedWhole) {
   Jockeys jockeys;
   jockeys.JockeyOpen(files);
   for (unsigned i : {0u, 1u, 0x1FFFu, 0x3FFEu, 0x3FFFu, 0x4000u, 0x40FFu}) {
-    EXPECT_EQ(jockeys.JockeyFind(nameOf(2 * i)), i + 1) << i;
+    EXPECT_EQ(jockeys.Find(nameOf(2 * i)).record, i + 1) << i;
   }
   for (unsigned i : {0u, 0x7Fu}) {
-    EXPECT_EQ(jockeys.JockeyFind(nameOf(2 * i + 1)), 0x4100 + i + 1) << i;
+    EXPECT_EQ(jockeys.Find(nameOf(2 * i + 1)).record, 0x4100 + i + 1) << i;
   }
-  EXPECT_EQ(jockeys.JockeyFind(nameOf(1) + "Z"), 0);
+  EXPECT_EQ(jockeys.Find(nameOf(1) + "Z").record, 0u);
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ TEST(WriterReadback, CareersPeopleAndAddedRuns) {
   EXPECT_EQ(globals.ChartDays[1], second);  // the added run's day comes first
   EXPECT_EQ(globals.TrackPresence[1][70], 1);
 
-  HorseRecord found;
-  const std::int32_t position = db.horses.HorseFind(PadText(24, "sample horse"), found);
-  ASSERT_GT(position, 0);
+  const HorseFound search = db.horses.HorseFind(PadText(24, "sample horse"));
+  ASSERT_GT(search.record, 0);
+  const HorseRecord& found = search.horse;
   EXPECT_EQ(static_cast<std::uint32_t>(found.Horse()), horse);
-  EXPECT_EQ(found.Foaled() & 0x7F, 2015 - 1980);
+  EXPECT_EQ(found.FoalingOffset(), 2015 - 1980);
   EXPECT_EQ(UnpackName(db.horses.HorseName(horse), 24, 24), PadText(24, "SAMPLE HORSE"));
 
   // The career chain: LastRace -> the added-run start at track 70 -> the main-run start.
@@ -54,26 +54,26 @@ TEST(WriterReadback, CareersPeopleAndAddedRuns) {
   ASSERT_GT(newest, 0);
   EXPECT_EQ(KeyDay(chart.Key()), second);
   EXPECT_EQ(SplitRaceWord(KeyRaceWord(chart.Key())).track, 70u);
-  EXPECT_EQ(chart.Horse() & 0xFFFFF, horse);
-  EXPECT_EQ(chart.Finish() & 0x1F, 2);
+  EXPECT_EQ(chart.HorseNumber(), horse);
+  EXPECT_EQ(chart.FinishPlace(), 2);
   const RaceKey previous = chart.PreviousRace();
   const std::int32_t older = db.charts.ChartFind(previous, chart);
   ASSERT_GT(older, 0);
   EXPECT_EQ(KeyDay(chart.Key()), first);
   EXPECT_EQ(SplitRaceWord(KeyRaceWord(chart.Key())).race, 7u);
-  EXPECT_EQ(chart.Trainer() & 0x7FFF, trainer);
-  EXPECT_EQ(chart.Jockey() & 0x3FFF, jockey);
+  EXPECT_EQ(chart.TrainerNumber(), trainer);
+  EXPECT_EQ(chart.JockeyNumber(), jockey);
   EXPECT_LE(db.charts.ChartFind(chart.PreviousRace(), chart), 0);  // the end of the chain
   // The race header is the starter's record minus its EntryIndex.
   const ChartRecord header = db.charts.ChartRead(older - KeyEntryIndex(previous));
-  EXPECT_EQ(KeyEntryIndex(header.Key()), 0u);
+  EXPECT_EQ(header.EntryIndex(), 0u);
   EXPECT_GE(header.Starters(), 1);
 
   EXPECT_EQ(db.trainers.TrainerName(trainer).substr(0, 16), PadText(16, "TRAINER ONE"));
   EXPECT_EQ(db.jockeys.JockeyName(jockey).substr(0, 16), PadText(16, "JOCKEY ONE"));
-  const std::uint16_t lateFound = db.jockeys.JockeyFind("JOCKEY L");
-  ASSERT_NE(lateFound, 0);
-  EXPECT_EQ(db.jockeys.SharedPerson().Number & 0x3FFF, late);
+  const PersonFound lateFound = db.jockeys.Find("JOCKEY L");
+  ASSERT_NE(lateFound.record, 0u);
+  EXPECT_EQ(JockeyNumberOf(lateFound.person.Number), late);
   const std::vector<std::uint32_t> barn = db.trainers.HorseList(trainer);
   EXPECT_NE(std::find(barn.begin(), barn.end(), horse), barn.end());
 }

@@ -449,7 +449,7 @@ TEST_F(HorseReportLookup, CancelledPickerLeavesABlankScreenAndResetSlots) {
   loaded.pickerResult = 2;
   Report(loaded, "BETA");
   ASSERT_EQ(loaded.pickerCalls.size(), 1u);
-  EXPECT_LE(loaded.pickerCalls[0], 0);
+  EXPECT_GE(loaded.pickerCalls[0], 0);
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(loaded.screen.row(r), std::string(80, ' ')) << r;
   for (int i = 0; i < 32; ++i) {
     EXPECT_EQ(loaded.report.RaceKeys[i], kNoRace) << i;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -39,6 +40,33 @@ TEST(FigureScales, Table) {
     EXPECT_EQ(Figure120(c.x), c.f120) << c.x;
     EXPECT_EQ(Figure240(c.x), c.f240) << c.x;
   }
+}
+
+TEST(MarginTexts, Table) {
+  const struct {
+    std::uint8_t margin;
+    const char* text;  // MarginText
+  } cases[] = {
+      {0, " 0.0"}, {9, " 2.1"}, {43, "10.3"}, {240, "60.0"}, {241, "  - "}, {255, "  - "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MarginText(c.margin), c.text) << int{c.margin};
+    ReportLine line("");
+    PutLengths(line, 3, '+', c.margin);
+    if (c.margin <= 240) {
+      EXPECT_EQ(line.Text().substr(0, 7), std::string("  +") + c.text);
+    }
+  }
+}
+
+TEST(PersonColumn, FirstFourteenCharactersWithLettersLowered) {
+  EXPECT_EQ(PersonColumn("SMITH JOHN" + std::string(38, ' ')), "smith john    ");
+  EXPECT_EQ(PersonColumn("O'BRIEN-SMYTHE JR"), "o'brien-smythe");
+  EXPECT_EQ(PersonColumn(std::string(48, '\x7F')), std::string(14, '\x7F'));  // unknown person
+  EXPECT_EQ(PersonColumn("ABC"), "abc");
+  ReportLine line("");
+  PutPerson(line, 2, [](char* out) { std::copy_n("MOTT BILL     X", 14, out); });
+  EXPECT_EQ(line.Text().substr(0, 16), " mott bill      ");
 }
 
 TEST(NumberTexts, Table) {

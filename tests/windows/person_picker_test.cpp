@@ -34,7 +34,7 @@ class PersonPickerTest : public ::testing::Test {
     f_.Open();
   }
   // The trainer.IDX record holding a name.
-  std::uint32_t RecordOf(const std::string& name) { return f_.db.trainers.Find(name) & 0x7FFF; }
+  std::uint32_t RecordOf(const std::string& name) { return f_.db.trainers.Find(name).record; }
   void Type(PersonPicker& picker, const std::string& text) {
     for (char c : text) EXPECT_EQ(picker.KeyPress(c), PersonPicker::kStayOpen);
   }
@@ -86,9 +86,7 @@ TEST_F(PersonPickerTest, TypingRecentresAndDropsAKeyThatLeadsNowhere) {
   EXPECT_EQ(picker.PickShift(), 0);
   EXPECT_EQ(picker.SelectedRow(), 7);
   // The row the search returned, decoded again by the store.
-  PersonRecord found;
-  f_.db.trainers.TrainerRead(f_.db.trainers.Find("S") & 0x7FFF, found);
-  EXPECT_EQ(picker.SelectedText(), found.Name.substr(0, 16));
+  EXPECT_EQ(picker.SelectedText(), f_.db.trainers.Find("S").person.Name.substr(0, 16));
 
   picker.SelectRow(2);
   Type(picker, "m");  // typed in lower case, searched in upper case
@@ -187,7 +185,7 @@ TEST_F(PersonPickerTest, ScrollKeysActOnlyOnTheEdgeRows) {
 
 TEST_F(PersonPickerTest, ChoosingRowTenAtShiftFiveHandsBackSlotEight) {
   PersonPicker picker(PersonPicker::Kind::Jockey);
-  const std::uint32_t start = f_.db.jockeys.JockeyMapRead(12);
+  const std::uint32_t start = f_.db.jockeys.MapRead(12);
   picker.Open(start, f_.db.jockeys);
   Press(picker, kKeyEnd);  // to row 14
   Press(picker, kKeyDown, 5);
@@ -198,7 +196,7 @@ TEST_F(PersonPickerTest, ChoosingRowTenAtShiftFiveHandsBackSlotEight) {
   EXPECT_EQ(*picker.ChosenPerson(), picker.PickCode(8));
   EXPECT_EQ(picker.SelectedText(), picker.PickName(8));
   PersonRecord person;
-  f_.db.jockeys.JockeyRead(start + 8, person);
+  f_.db.jockeys.Read(start + 8, person);
   EXPECT_EQ(picker.PickCode(8), person.Number);
 }
 

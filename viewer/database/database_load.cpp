@@ -130,17 +130,17 @@ LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions
 
   PersonRecord person;
   db.trainers.TrainerOpen(source);
-  db.trainers.TrainerRead(
+  db.trainers.Read(
       static_cast<std::uint32_t>(MiddleRecord(db.trainers.MainCount(), db.trainers.AddedCount())),
       person);
-  globals.CurrentTrainer = person.Number & 0x7FFF;
+  globals.CurrentTrainer = TrainerNumberOf(person.Number);
 
   person = PersonRecord{};
   db.jockeys.JockeyOpen(source);
-  db.jockeys.JockeyRead(
+  db.jockeys.Read(
       static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
       person);
-  globals.CurrentJockey = person.Number & 0x3FFF;
+  globals.CurrentJockey = JockeyNumberOf(person.Number);
 
   LoadResult result;
   for (const RecordFile* file : DatabaseFiles(db)) {

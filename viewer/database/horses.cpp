@@ -50,28 +50,26 @@ HorseRecord Horses::HorseRead(std::int64_t n) const {
   return horse;
 }
 
-std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) const {
+HorseFound Horses::HorseFind(const std::string& name) const {
   const std::string target = UpperText(name);
   // A candidate has at most 24 characters, so a longer target never matches.
   const std::size_t length = std::min<std::size_t>(target.size(), 24);
 
-  std::int32_t result = 0;
+  HorseFound result;
   bool inMainRun = true;
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
-      buffer = HorseRead(p);
-      return ComparePackedName(buffer.bytes.data(), 16, 24, length, target);
+      result.horse = HorseRead(p);
+      return ComparePackedName(result.horse.bytes.data(), 16, 24, length, target);
     }
-    // The sentinel names fill the buffer, but order strictly before or after every target: a
-    // name of blanks must not "match" the low sentinel at a position outside the run.
-    std::fill(buffer.bytes.begin(), buffer.bytes.begin() + 16,
-              probe == Probe::Below ? std::uint8_t{0x00} : std::uint8_t{0xFF});
+    // The sentinel names order strictly before or after every target: a name of blanks must
+    // not "match" the low sentinel at a position outside the run.
     return probe == Probe::Below ? -1 : 1;
   };
   // The pickers centre on where a failed main-run pass ended.
   auto moved = [&](std::int64_t p) {
-    if (inMainRun) result = static_cast<std::int32_t>(-p);
+    if (inMainRun) result.nearest = static_cast<std::int32_t>(p);
   };
 
   const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
@@ -82,15 +80,24 @@ std::int32_t Horses::HorseFind(const std::string& name, HorseRecord& buffer) con
     inMainRun = false;
     found = HalvingSearch(kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
   }
-  if (found) result = static_cast<std::int32_t>(*found);
+  if (found) {
+    result.record = static_cast<std::int32_t>(*found);
+  } else {
+    result.horse = HorseRecord{};
+  }
   return result;
 }
 
-std::string Horses::HorseName(std::int64_t h) {
+std::optional<HorseRecord> Horses::HorseOf(std::int64_t h) const {
   const std::int32_t v = HorseMapRead(h);
-  if (v <= 0 || h >= kHorseLimit) return {};
-  shared_ = HorseRead(v);
-  return std::string(reinterpret_cast<const char*>(shared_.bytes.data()), 16);
+  if (v <= 0 || h >= kHorseLimit) return std::nullopt;
+  return HorseRead(v);
+}
+
+std::string Horses::HorseName(std::int64_t h) const {
+  const std::optional<HorseRecord> horse = HorseOf(h);
+  if (!horse) return {};
+  return std::string(reinterpret_cast<const char*>(horse->PackedName()), 16);
 }
 
 }  // namespace hoofline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ void UnpackNameInto(const std::uint8_t* bytes, std::size_t byteCount, std::size_
 int ComparePackedName(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n,
                       std::size_t length, std::string_view target);
 
+// What a name search of HORSE.IDX found.
+struct HorseFound {
+  std::int32_t record = 0;   // the name's HORSE.IDX position (above 0), or 0 when it is not there
+  std::int32_t nearest = 0;  // not found: the last main-run position looked at (0 or above)
+  HorseRecord horse;         // found: record `record`
+};
+
 // The horse files: HORSE.IDX (name-sorted horse records) and HORSE.MAP (horse number -> record).
 class Horses {
  public:
@@ -37,13 +45,14 @@ class Horses {
 
   std::int32_t HorseMapRead(std::int64_t h) const;
   HorseRecord HorseRead(std::int64_t n) const;
-  // Halving search by name; `buffer` receives every candidate. Found: the position (> 0).
-  // Not found: minus the last position looked at in the main run (0 or below).
-  std::int32_t HorseFind(const std::string& name, HorseRecord& buffer) const;
-  // The 16 packed name bytes of horse h (not decoded), or "" when it has no record; on success
-  // horse h's record is left in SharedRecord().
-  std::string HorseName(std::int64_t h);
-  const HorseRecord& SharedRecord() const { return shared_; }
+  // Halving search for a whole name (any letter case, at most 24 characters count) over the
+  // main run, then the added run.
+  HorseFound HorseFind(const std::string& name) const;
+  // Horse h's record (HORSE.MAP record h names its HORSE.IDX record), or nothing when h has
+  // none: a MAP entry of 0 or below, or h at or above kHorseLimit.
+  std::optional<HorseRecord> HorseOf(std::int64_t h) const;
+  // The 16 packed name bytes of horse h (not decoded), or "" when it has no record.
+  std::string HorseName(std::int64_t h) const;
 
   const std::string& Folder() const { return folder_; }
   // Lists the HORSE.IDX positions every later search reads (nullptr: no listing).
@@ -58,7 +67,6 @@ class Horses {
   std::string folder_;
   std::int32_t mainCount_ = 0;
   std::int32_t addedCount_ = 0;
-  HorseRecord shared_;
   bool open_ = false;
   SearchTrace* trace_ = nullptr;
 };

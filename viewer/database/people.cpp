@@ -9,10 +9,10 @@
 
 namespace hoofline {
 
-const PersonStoreKind kJockeyKind{"jockey.IDX", "jockey.MAP", "Jock.MAP",
-                                  "Jock.IDX",   0x3FFF,       0x2000};
-const PersonStoreKind kTrainerKind{"trainer.IDX", "trainer.MAP", "Barn.MAP",
-                                   "Barn.IDX",    0x7FFF,        0x4000};
+const PersonStoreKind kJockeyKind{"jockey.IDX", "jockey.MAP",      "Jock.MAP",
+                                  "Jock.IDX",   kJockeyNumberMask, 0x2000};
+const PersonStoreKind kTrainerKind{"trainer.IDX", "trainer.MAP",      "Barn.MAP",
+                                   "Barn.IDX",    kTrainerNumberMask, 0x4000};
 
 namespace {
 constexpr std::size_t kNameChars = 48;
@@ -68,21 +68,24 @@ void PersonStore::Read(std::uint32_t n, PersonRecord& person) const {
   idx_.CheckIntact();
 }
 
-std::uint16_t PersonStore::Find(const std::string& name) {
-  if (name.empty()) return 0;
+PersonFound PersonStore::Find(const std::string& name) const {
+  PersonFound result;
+  if (name.empty()) return result;
   const std::string target = UpperText(name.substr(0, kSearchedChars));
   const std::size_t length = target.size();
-  auto matches = [&] { return shared_.Name.compare(0, length, target) == 0; };
+  // Every probe is decoded here; the sentinels fill its first 16 characters.
+  PersonRecord candidate;
+  auto matches = [&] { return candidate.Name.compare(0, length, target) == 0; };
 
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
-      Read(static_cast<std::uint32_t>(p), shared_);
-      return shared_.Name.compare(0, length, target);
+      Read(static_cast<std::uint32_t>(p), candidate);
+      return candidate.Name.compare(0, length, target);
     }
     // As in the horse search, the sentinels never match: a prefix of blanks must not find a
     // record outside the run.
-    shared_.Name.replace(0, kSearchedChars, kSearchedChars, probe == Probe::Below ? ' ' : '\x7F');
+    candidate.Name.replace(0, kSearchedChars, kSearchedChars, probe == Probe::Below ? ' ' : '\x7F');
     return probe == Probe::Below ? -1 : 1;
   };
   auto moved = [](std::int64_t) {};
@@ -97,31 +100,32 @@ std::uint16_t PersonStore::Find(const std::string& name) {
     found = HalvingSearch(kind_.startValue, addedRun, compare, moved);
     runStart = RunStartValue(kind_.startValue, addedRun);
   }
-  if (!found) return 0;
+  if (!found) return result;
 
   const std::int64_t p = *found;
-  auto result = static_cast<std::uint16_t>(p);
+  result.record = static_cast<std::uint32_t>(p);
   // Ambiguity looks at the neighbours in record order only, across run ends but never past the
   // end of the file; the successor is checked up to the run's last reachable position.
   if (p > 1) {
-    Read(static_cast<std::uint32_t>(p - 1), shared_);
-    if (matches()) result |= kAmbiguous;
+    Read(static_cast<std::uint32_t>(p - 1), candidate);
+    if (matches()) result.neighbourMatches = true;
   }
   if (p < 2 * runStart - 1 && static_cast<std::uint64_t>(p + 1) < idx_.RecordCount()) {
-    Read(static_cast<std::uint32_t>(p + 1), shared_);
-    if (matches()) result |= kAmbiguous;
+    Read(static_cast<std::uint32_t>(p + 1), candidate);
+    if (matches()) result.neighbourMatches = true;
   }
-  Read(static_cast<std::uint32_t>(p), shared_);
+  Read(result.record, result.person);
   return result;
 }
 
-std::string PersonStore::Name(std::uint32_t number) {
+std::string PersonStore::Name(std::uint32_t number) const {
   const std::uint32_t j = number & kind_.numberMask;
   if (j == 0) return kNoName;
   const std::uint16_t v = MapRead(j);
   if (v == 0) return kNoName;
-  Read(v, shared_);
-  return shared_.Name;
+  PersonRecord person;
+  Read(v, person);
+  return person.Name;
 }
 
 void PersonStore::NameInto(std::uint32_t number, std::size_t n, char* out) const {

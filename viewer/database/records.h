@@ -9,6 +9,17 @@
 
 namespace hoofline {
 
+// Person numbers are stored with flag bits above them: a trainer number is the low 15 bits of
+// its field, a jockey number the low 14.
+inline constexpr std::uint16_t kTrainerNumberMask = 0x7FFF;
+inline constexpr std::uint16_t kJockeyNumberMask = 0x3FFF;
+constexpr std::uint16_t TrainerNumberOf(std::uint16_t stored) {
+  return static_cast<std::uint16_t>(stored & kTrainerNumberMask);
+}
+constexpr std::uint16_t JockeyNumberOf(std::uint16_t stored) {
+  return static_cast<std::uint16_t>(stored & kJockeyNumberMask);
+}
+
 // One CHART.MAP record: a race's key (EntryIndex 0) and the CHART.IDX number of its header.
 struct ChartMapRecord {
   RaceKey Key = 0;
@@ -21,6 +32,8 @@ struct ChartRecord {
   std::array<std::uint8_t, 32> bytes{};
 
   RaceKey Key() const { return LoadBE32(&bytes[0]); }
+  // The record's place in its race block: 0 for the header, i for the i-th starter.
+  unsigned EntryIndex() const { return KeyEntryIndex(Key()); }
   // RaceHeader
   std::uint16_t Distance() const { return LoadLE16(&bytes[4]); }
   std::uint8_t SurfaceCondition() const { return bytes[6]; }
@@ -33,7 +46,13 @@ struct ChartRecord {
   std::uint32_t Horse() const { return LoadLE32(&bytes[8]); }
   std::uint16_t Trainer() const { return LoadLE16(&bytes[12]); }
   std::uint16_t Jockey() const { return LoadLE16(&bytes[14]); }
+  // The horse number the chart readers look up: the low 20 bits of Horse.
+  std::uint32_t HorseNumber() const { return Horse() & 0xFFFFFu; }
+  std::uint16_t TrainerNumber() const { return TrainerNumberOf(Trainer()); }
+  std::uint16_t JockeyNumber() const { return JockeyNumberOf(Jockey()); }
   std::uint8_t Finish() const { return bytes[26]; }
+  // The finishing place, 1..30 for a placed starter (other values show as unplaced).
+  std::uint8_t FinishPlace() const { return static_cast<std::uint8_t>(Finish() & 31u); }
   std::uint8_t Margin() const { return bytes[27]; }
   std::uint8_t FigureA() const { return bytes[28]; }
   std::uint8_t FigureB() const { return bytes[29]; }
@@ -56,7 +75,13 @@ struct HorseRecord {
   RaceKey LastRace() const { return LoadBE32(&bytes[20]); }
   std::uint16_t Trainer() const { return LoadLE16(&bytes[24]); }
   std::uint16_t Jockey() const { return LoadLE16(&bytes[26]); }
+  std::uint16_t TrainerNumber() const { return TrainerNumberOf(Trainer()); }
+  std::uint16_t JockeyNumber() const { return JockeyNumberOf(Jockey()); }
   std::uint8_t Foaled() const { return bytes[31]; }
+  // The foaling year minus 1980 (bits 0..6 of Foaled).
+  std::uint8_t FoalingOffset() const { return static_cast<std::uint8_t>(bytes[31] & 0x7Fu); }
+  // The offset as the past-performance screens read it: bits 0..5 only.
+  std::uint8_t FoalingOffsetSixBits() const { return static_cast<std::uint8_t>(bytes[31] & 63u); }
   bool AgeMark() const { return (bytes[31] & 0x80) != 0; }
 };
 

@@ -45,9 +45,9 @@ CalendarDate DecodeDay(DayNumber day) {
 // track number rotated left by one place.
 RaceWordParts SplitRaceWord(std::uint16_t raceWord) {
   RaceWordParts parts;
-  parts.entry = raceWord & 0x1Fu;
-  parts.race = (raceWord >> 5) & 0x0Fu;
-  parts.track = TrackFromField(static_cast<std::uint8_t>(raceWord >> 9));
+  parts.entry = RaceWordEntryIndex(raceWord);
+  parts.race = RaceWordRaceNumber(raceWord);
+  parts.track = TrackFromField(RaceWordTrackField(raceWord));
   return parts;
 }
 

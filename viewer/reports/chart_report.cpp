@@ -45,15 +45,6 @@ std::string TrackConditionText(const ChartRecord& header) {
          ConditionWord(surface & 1, (surface >> 2) & 7);
 }
 
-std::string MarginText(std::uint8_t m) {
-  if (m > 240) return "  - ";
-  return RightAligned(m >> 2, 2) + "." + static_cast<char>('0' + (m & 3));
-}
-
-std::string PersonColumn(const std::string& name48) {
-  return LowerText(name48).substr(0, 14);
-}
-
 // Age, mark and the first 20 name characters (23 columns); blank when the horse number has
 // no HORSE.IDX record (number 0, a HORSE.MAP entry of 0 or below, or past HORSE.MAP's end).
 std::string HorseColumns(Horses& horses, std::uint32_t horseNumber, unsigned chartYear) {
@@ -62,7 +53,7 @@ std::string HorseColumns(Horses& horses, std::uint32_t horseNumber, unsigned cha
   const std::int32_t record = horses.HorseMapRead(horseNumber);
   if (record <= 0) return none;
   const HorseRecord horse = horses.HorseRead(record);
-  const int age = static_cast<int>(chartYear) - 1980 - (horse.Foaled() & 0x7F);
+  const int age = static_cast<int>(chartYear) - 1980 - horse.FoalingOffset();
   return RightAligned(age, 2) + (horse.AgeMark() ? "+" : "^") +
          UnpackName(horse.PackedName(), 16, 20, 20);
 }
@@ -71,12 +62,12 @@ void WriteStarterRow(ChartReportContext& ctx, int row, const ChartRecord& starte
                      unsigned chartYear) {
   ScreenLines& screen = ctx.screen;
   screen.WriteAt(row, 1, PreviousStartText(starter.PreviousRace()));
-  screen.WriteAt(row, 16, HorseColumns(ctx.db.horses, starter.Horse() & 0xFFFFF, chartYear));
-  screen.WriteAt(row, 51, PersonColumn(ctx.db.trainers.TrainerName(starter.Trainer() & 0x7FFF)));
-  screen.WriteAt(row, 67, PersonColumn(ctx.db.jockeys.JockeyName(starter.Jockey() & 0x3FFF)));
+  screen.WriteAt(row, 16, HorseColumns(ctx.db.horses, starter.HorseNumber(), chartYear));
+  screen.WriteAt(row, 51, PersonColumn(ctx.db.trainers.TrainerName(starter.TrainerNumber())));
+  screen.WriteAt(row, 67, PersonColumn(ctx.db.jockeys.JockeyName(starter.JockeyNumber())));
   screen.WriteAt(row, 45,
                  "  " + TwoDigitText(Figure60(base + FigureByte(starter.FigureD()))) + "  ");
-  const unsigned finish = starter.Finish() & 31;
+  const unsigned finish = starter.FinishPlace();
   screen.WriteAt(row, 37,
                  finish >= 1 && finish <= 30 ? RightAligned(finish, 3) + "-" : std::string("   -"));
   screen.WriteAt(row, 41, MarginText(starter.Margin()));
@@ -84,11 +75,11 @@ void WriteStarterRow(ChartReportContext& ctx, int row, const ChartRecord& starte
 
 // Reads the header number of the race whose record is `recordNumber`.
 std::int64_t HeaderNumberOf(Charts& charts, std::int64_t recordNumber) {
-  return recordNumber - KeyEntryIndex(charts.ChartRead(recordNumber).Key());
+  return recordNumber - charts.ChartRead(recordNumber).EntryIndex();
 }
 
 bool SameCard(RaceKey a, RaceKey b) {
-  return KeyDay(a) == KeyDay(b) && (KeyRaceWord(a) >> 9) == (KeyRaceWord(b) >> 9);
+  return KeyDay(a) == KeyDay(b) && KeyTrackField(a) == KeyTrackField(b);
 }
 
 }  // namespace
@@ -126,12 +117,12 @@ bool ChartReport(ChartReportContext& ctx) {
   screen.WriteAt(8, 1, kHeading);
 
   screen.WriteAt(2, 9, DayText(day));
-  const std::uint16_t word = KeyRaceWord(key);
-  screen.WriteAt(3, 9, TrackName(TrackFromField(static_cast<std::uint8_t>(word >> 9))));
-  screen.WriteAt(4, 9, RightAligned((word >> 5) & 15, 2));
+  const RaceWordParts race = SplitRaceWord(KeyRaceWord(key));
+  screen.WriteAt(3, 9, TrackName(race.track));
+  screen.WriteAt(4, 9, RightAligned(race.race, 2));
 
   Charts& charts = ctx.db.charts;
-  const std::int64_t headerNumber = report.RaceEntries[0] - static_cast<std::int64_t>(word & 31);
+  const std::int64_t headerNumber = report.RaceEntries[0] - static_cast<std::int64_t>(race.entry);
   const ChartRecord header = charts.ChartRead(headerNumber);
   const int starters = header.Starters();
 
@@ -162,7 +153,7 @@ bool PreviousCardRace(ChartReportContext& ctx) {
   if (previousClass < 1) return false;
   const ChartRecord classRecord = charts.ChartRead(previousClass);
   if (!SameCard(classRecord.Key(), report.RaceKeys[0])) return false;
-  const std::int64_t firstStarter = previousClass - KeyEntryIndex(classRecord.Key()) + 1;
+  const std::int64_t firstStarter = previousClass - classRecord.EntryIndex() + 1;
   const ChartRecord starter = charts.ChartRead(firstStarter);
   report.RaceKeys[0] = starter.Key();
   report.RaceEntries[0] = static_cast<std::int32_t>(firstStarter);

@@ -1,6 +1,7 @@
 #include "viewer/reports/combinations.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "viewer/database/database_load.h"
@@ -77,7 +78,7 @@ ComboCaptions CombinationCaptions(ComboKind kind, const std::string& personName)
 }
 
 std::string ComboAgeText(std::uint16_t currentYear, std::uint8_t foaled) {
-  const auto age = static_cast<std::uint8_t>(currentYear - 1980 - (foaled & 0x7F));
+  const auto age = static_cast<std::uint8_t>(currentYear - 1980 - (foaled & 0x7Fu));
   return RightAligned(age, 2).substr(0, 2);
 }
 
@@ -116,39 +117,31 @@ int ComboPreselection(int count, int mark) {
 Combinations BuildCombinations(Database& db, ComboKind kind, std::uint16_t person,
                                std::int32_t currentHorse, std::uint16_t currentYear) {
   const bool trainer = kind == ComboKind::Trainer;
-  PersonStore& store =
-      trainer ? static_cast<PersonStore&>(db.trainers) : static_cast<PersonStore&>(db.jockeys);
-  PersonStore& partners =
-      trainer ? static_cast<PersonStore&>(db.jockeys) : static_cast<PersonStore&>(db.trainers);
+  const PersonStore& store = trainer ? static_cast<const PersonStore&>(db.trainers)
+                                     : static_cast<const PersonStore&>(db.jockeys);
 
   Combinations result;
   result.kind = kind;
   result.person = person;
-  // ListStart counts in its low 16 bits only. The walk itself does not wrap at 65536: a list
-  // count that runs past the end of the file stops at the store's read error instead of
-  // circling through the file.
-  std::uint32_t s = store.ListMapRead(person) & 0xFFFFu;
-  const std::uint32_t n = store.ListIdxRead(s);
-  for (std::uint64_t i = 1; i <= n; ++i) {
-    ++s;
-    const std::uint32_t h = store.ListIdxRead(s);
-    if (static_cast<std::int64_t>(h) == currentHorse) result.mark = static_cast<int>(i);
-    const std::string packed = db.horses.HorseName(h);
-    if (packed.empty()) {
-      // No record for this number: the shared buffer still holds another horse, so nothing
-      // is taken from it.
-      result.tables.Add(MissingHorseLine(), kNoRace, 0, static_cast<std::int32_t>(h & 0xFFFFFFu));
+  // A list count that runs past the end of the file is the store's read error, before any
+  // horse is read.
+  const std::vector<std::uint32_t> horses = store.HorseList(person);
+  for (std::size_t i = 0; i < horses.size(); ++i) {
+    const std::uint32_t h = horses[i];
+    if (static_cast<std::int64_t>(h) == currentHorse) result.mark = static_cast<int>(i + 1);
+    const std::optional<HorseRecord> horse = db.horses.HorseOf(h);
+    if (!horse) {
+      result.tables.Add(MissingHorseLine(), kNoRace, 0, ComboHorseNumber(h));
       continue;
     }
-    const HorseRecord horse = db.horses.SharedRecord();
-    const std::uint16_t partner = trainer ? horse.Jockey() : horse.Trainer();
-    const std::string partnerName = partners.Name(partner);
+    const std::uint16_t partner = trainer ? horse->Jockey() : horse->Trainer();
+    const std::string partnerName =
+        trainer ? db.jockeys.JockeyName(partner) : db.trainers.TrainerName(partner);
     ComboFacts facts;
-    facts.age = static_cast<std::uint8_t>(currentYear - 1980 - (horse.Foaled() & 0x7F));
-    facts.ageMark = horse.AgeMark();
-    result.tables.Add(ComboLine(horse, partnerName, currentYear), horse.LastRace(),
-                      static_cast<std::uint16_t>(partner & 0x7FFF), horse.Horse() & 0xFFFFFF,
-                      facts);
+    facts.age = static_cast<std::uint8_t>(currentYear - 1980 - horse->FoalingOffset());
+    facts.ageMark = horse->AgeMark();
+    result.tables.Add(ComboLine(*horse, partnerName, currentYear), horse->LastRace(),
+                      ComboHumanNumber(partner), ComboHorseNumber(horse->Horse()), facts);
   }
   result.preselected = ComboPreselection(result.tables.Count(), result.mark);
   return result;

@@ -22,8 +22,8 @@ enum class ComboKind { Trainer, Jockey };
 struct ComboTables {
   std::vector<std::string> ComboText{std::string()};
   std::vector<RaceKey> ComboRace{0};         // the horse's LastRace, as stored
-  std::vector<std::uint16_t> ComboHuman{0};  // the partner's number, and 0x7FFF
-  std::vector<std::int32_t> ComboHorse{0};   // the horse's number, and 0xFFFFFF
+  std::vector<std::uint16_t> ComboHuman{0};  // ComboHumanNumber of the partner's number
+  std::vector<std::int32_t> ComboHorse{0};   // ComboHorseNumber of the horse's number
   // What the filters and statistics read of each item; it travels with the item's slot.
   std::vector<ComboFacts> Facts{ComboFacts{}};
 
@@ -35,6 +35,16 @@ struct ComboTables {
   // Slot k := the item that was in slot order[k] (order[0] = 0), in all the tables.
   void Permute(const std::vector<int>& order);
 };
+
+// What the tables keep of the partner's stored number: its low 15 bits, for a jockey partner
+// as for a trainer.
+constexpr std::uint16_t ComboHumanNumber(std::uint16_t stored) {
+  return static_cast<std::uint16_t>(stored & 0x7FFFu);
+}
+// What the tables keep of a horse number: its low 24 bits.
+constexpr std::int32_t ComboHorseNumber(std::int64_t horse) {
+  return static_cast<std::int32_t>(horse & 0xFFFFFF);
+}
 
 // The combination window's texts for one list.
 struct ComboCaptions {

@@ -8,14 +8,11 @@ namespace hoofline {
 
 namespace {
 
-constexpr std::uint8_t kFinishBits = 0x1F;
-constexpr RaceKey kEntryBits = 0x1F;
-
 // The header of the race a start belongs to: the key with entry index 0, whatever its day.
 void ReadLastRace(Charts& charts, RaceKey lastRace, ComboFacts& facts) {
   if (lastRace == kNoRace) return;
   ChartRecord header;
-  if (charts.ChartFind(lastRace & ~kEntryBits, header) < 1) return;
+  if (charts.ChartFind(KeyOfRaceHeader(lastRace), header) < 1) return;
   facts.lastFound = true;
   facts.turf = (header.SurfaceCondition() & 1) != 0;
   facts.distance = header.Distance();
@@ -39,8 +36,7 @@ void WalkComboCareers(Database& db, Combinations& built, DayNumber firstChartDay
       if (key == kNoRace || KeyDay(key) < firstChartDay) break;
       ChartRecord starter;
       if (db.charts.ChartFind(key, starter) < 1) break;
-      const CareerStart start{starter.Trainer(), starter.Jockey(),
-                              static_cast<std::uint8_t>(starter.Finish() & kFinishBits)};
+      const CareerStart start{starter.Trainer(), starter.Jockey(), starter.FinishPlace()};
       built.careers.push_back(start);
       ++facts.startCount;
       if (start.finish == 1) ++facts.wins;

@@ -16,8 +16,6 @@ constexpr int kListedStarts = 30;
 constexpr std::uint16_t kMileYards = 1760;
 constexpr std::int64_t kBlockRecords = 32;  // a race block: header, 29 starters at most, 2 more
 
-constexpr std::size_t kPersonColumns = 14;
-
 // Days between two day numbers as the report shows them: modulo 65536, right-aligned in 3 and
 // cut to 3, and the number of rest lines (one per 30 days, at most 3). With no earlier start
 // the columns stay blank and there are no rest lines.
@@ -34,25 +32,6 @@ RestGap GapBetween(DayNumber later, RaceKey earlierKey) {
   gap.text.size = std::min<std::size_t>(gap.text.size, 3);
   gap.restLines = static_cast<int>(std::min(days / 30u, 3u));
   return gap;
-}
-
-// Whole lengths right-aligned in 2, a point and the quarters (" 2.1"), after the sign.
-void PutLengths(ReportLine& line, int column, char sign, std::uint8_t margin) {
-  line.Put(column, sign);
-  line.Put(column + 1, DecimalText(margin >> 2, 2).View());
-  line.Put(column + 3, '.');
-  line.Put(column + 4, static_cast<char>('0' + (margin & 3)));
-}
-
-// The first 14 characters of a person's name in lower case.
-template <typename NameInto>
-void PutPerson(ReportLine& line, int column, NameInto&& nameInto) {
-  std::array<char, kPersonColumns> name;
-  nameInto(name.data());
-  for (char& c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  line.Put(column, std::string_view(name.data(), name.size()));
 }
 
 class HorseReportWriter {
@@ -101,8 +80,8 @@ void HorseReportWriter::Run(const std::string& name) {
   ctx_.globals.CurrentHorse = horse.Horse();
   // The people as numbers, without the flag bits above their masks: the pickers look them up
   // in the MAP files, where a flagged number lies past the end.
-  ctx_.globals.CurrentTrainer = horse.Trainer() & 0x7FFF;
-  ctx_.globals.CurrentJockey = horse.Jockey() & 0x3FFF;
+  ctx_.globals.CurrentTrainer = horse.TrainerNumber();
+  ctx_.globals.CurrentJockey = horse.JockeyNumber();
   if (!nav.BrowsingHistory && ctx_.recordHistoryName) ctx_.recordHistoryName(shown);
   if (ctx_.horseFound) ctx_.horseFound(shown);
   report.ReportTitle = key;
@@ -143,14 +122,15 @@ bool HorseReportWriter::FindHorse(std::string& shown, HorseRecord& horse, std::s
     report.RaceKeys.fill(kNoRace);
     report.RaceEntries.fill(0);
     key = PadText(24, shown);
-    const std::int32_t found = ctx_.db.horses.HorseFind(key, horse);
-    if (found > 0) {
+    const HorseFound found = ctx_.db.horses.HorseFind(key);
+    if (found.record > 0) {
+      horse = found.horse;
       report.RaceKeys[0] = static_cast<RaceKey>(horse.Horse());
-      report.RaceEntries[0] = found;
+      report.RaceEntries[0] = found.record;
       return true;
     }
     std::string chosen;
-    const int outcome = ctx_.openHorsePicker ? ctx_.openHorsePicker(found, chosen) : 2;
+    const int outcome = ctx_.openHorsePicker ? ctx_.openHorsePicker(found.nearest, chosen) : 2;
     if (outcome == 2) return false;
     shown = outcome == 1 ? chosen.substr(0, kMaxNameLength) : std::string();
   }
@@ -168,7 +148,7 @@ void HorseReportWriter::WriteHeader(const HorseRecord& horse, const std::string&
   line.Put(1, gap.text.View());
 
   // The age right-aligned in 2, the mark and the search key; its first 23 characters.
-  const int age = static_cast<int>(globals.CurrentYear) - 1980 - (horse.Foaled() & 63);
+  const int age = static_cast<int>(globals.CurrentYear) - 1980 - horse.FoalingOffsetSixBits();
   const std::uint8_t ageByte = static_cast<std::uint8_t>(age);
   const int indent = ageByte < 3 ? 6 : ageByte == 3 ? 4 : ageByte == 4 ? 2 : 0;
   const ShortText ageText = DecimalText(age, 2);
@@ -182,8 +162,7 @@ void HorseReportWriter::WriteHeader(const HorseRecord& horse, const std::string&
              std::string_view(key).substr(0, kNameBlock - ageChars - 1));
   }
 
-  globals.CurrentTrainer = horse.Trainer() & 32767;
-  lastTrainer_ = globals.CurrentTrainer;
+  lastTrainer_ = horse.TrainerNumber();
   PutPerson(line, 55, [&](char* out) {
     ctx_.db.trainers.TrainerNameInto(lastTrainer_, kPersonColumns, out);
   });
@@ -200,18 +179,14 @@ void HorseReportWriter::WriteRestLines(int count) {
 void HorseReportWriter::PutMargin(ReportLine& line, const ChartRecord& starter,
                                   std::int64_t starterNumber, const ChartRecord& header) {
   constexpr int kColumn = 32;
-  if ((starter.Finish() & 31) != 1) {
-    const std::uint8_t m = starter.Margin();
-    if (m > 240) {
-      line.Put(kColumn, "-  - ");
-    } else {
-      PutLengths(line, kColumn, '-', m);
-    }
+  if (starter.FinishPlace() != 1) {
+    line.Put(kColumn, '-');
+    line.Put(kColumn + 1, MarginDigits(starter.Margin()).View());
     return;
   }
   // A winner shows its winning margin: the runner-up's. A winner that is the race's only (or
   // last) starter has no runner-up; the record after it is the class record.
-  if (KeyEntryIndex(starter.Key()) >= header.Starters()) {
+  if (starter.EntryIndex() >= header.Starters()) {
     line.Put(kColumn, "+60.0");
     return;
   }
@@ -232,7 +207,7 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   const DayNumber day = KeyDay(raceKey);
 
   // A trainer line above the start when the trainer differs from the one listed last.
-  const std::uint16_t trainer = starter.Trainer() & 32767;
+  const std::uint16_t trainer = starter.TrainerNumber();
   if (trainer != lastTrainer_) {
     ReportLine trainerLine(StartTemplate());
     trainerLine.Put(3, ' ');
@@ -256,19 +231,19 @@ void HorseReportWriter::WriteStart(int slot, const ChartRecord& starter) {
   line.Put(13, DecimalText(parts.race, 2).View());
   line.Put(15, std::string_view(TrackEntry(parts.track)).substr(0, 3));
 
-  const std::uint16_t jockey = starter.Jockey() & 16383;
+  const std::uint16_t jockey = starter.JockeyNumber();
   PutPerson(line, 61,
             [&](char* out) { ctx_.db.jockeys.JockeyNameInto(jockey, kPersonColumns, out); });
   if (slot == 1) ctx_.globals.CurrentJockey = jockey;
 
-  const unsigned finish = starter.Finish() & 31;
+  const unsigned finish = starter.FinishPlace();
   if (finish >= 1 && finish <= 30) {
     line.Put(30, DecimalText(finish, 2).View());
   } else {
     line.Put(30, " -");
   }
 
-  const std::int64_t headerNumber = starterNumber - KeyEntryIndex(starter.Key());
+  const std::int64_t headerNumber = starterNumber - starter.EntryIndex();
   const ChartRecord header = charts.ChartRead(headerNumber);
   PutMargin(line, starter, starterNumber, header);
 

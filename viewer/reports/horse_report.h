@@ -12,7 +12,7 @@
 namespace hoofline {
 
 // What the horse report reads and moves. The two callbacks are the side windows it may need:
-// the horse picker (given the nearest HORSE.IDX position as HorseFind returned it; it returns
+// the horse picker (given HorseFound::nearest, the nearest HORSE.IDX position; it returns
 // the modal result, 1 = chosen with chosenRowText set, 2 = cancelled, anything else = go on
 // with an empty name) and the history list's move-to-top. An empty openHorsePicker counts as
 // cancelled; an empty recordHistoryName is skipped.

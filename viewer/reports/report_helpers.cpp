@@ -184,6 +184,40 @@ std::string FurlongText(std::uint16_t yards) {
   return FurlongDigits(yards).String();
 }
 
+ShortText PersonColumnText(std::string_view name) {
+  ShortText text;
+  for (const char c : name.substr(0, kPersonColumns))
+    Append(text, c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+  return text;
+}
+
+std::string PersonColumn(const std::string& name48) {
+  return PersonColumnText(name48).String();
+}
+
+ShortText LengthsDigits(std::uint8_t margin) {
+  ShortText text = DecimalText(margin >> 2, 2);
+  Append(text, '.');
+  Append(text, static_cast<char>('0' + (margin & 3)));
+  return text;
+}
+
+ShortText MarginDigits(std::uint8_t margin) {
+  if (margin <= 240) return LengthsDigits(margin);
+  ShortText none;
+  Append(none, "  - ");
+  return none;
+}
+
+std::string MarginText(std::uint8_t margin) {
+  return MarginDigits(margin).String();
+}
+
+void PutLengths(ReportLine& line, int column, char sign, std::uint8_t margin) {
+  line.Put(column, sign);
+  line.Put(column + 1, LengthsDigits(margin).View());
+}
+
 void PutText(std::string& line, int column, const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const long long col = static_cast<long long>(column) + static_cast<long long>(i);

@@ -68,6 +68,27 @@ std::string RaceClassText(const std::array<std::uint8_t, 8>& block);
 ShortText FurlongDigits(std::uint16_t yards);
 std::string FurlongText(std::uint16_t yards);
 
+// A person's name as a report column: its first kPersonColumns characters, A..Z lowered.
+inline constexpr std::size_t kPersonColumns = 14;
+ShortText PersonColumnText(std::string_view name);
+std::string PersonColumn(const std::string& name48);
+// The person column at `column`, from a reader that writes the name's first kPersonColumns
+// characters at the pointer it is given (a store's NameInto).
+template <typename NameInto>
+void PutPerson(ReportLine& line, int column, NameInto&& nameInto) {
+  std::array<char, kPersonColumns> name;
+  nameInto(name.data());
+  line.Put(column, PersonColumnText(std::string_view(name.data(), name.size())).View());
+}
+
+// A margin byte (quarter lengths) as whole lengths right-aligned in 2, a point and the quarters
+// (" 2.1"); the margin texts give "  - " instead for a byte above 240 (no margin).
+ShortText LengthsDigits(std::uint8_t margin);
+ShortText MarginDigits(std::uint8_t margin);
+std::string MarginText(std::uint8_t margin);
+// `sign` and LengthsDigits (margin) from `column` on: 5 columns.
+void PutLengths(ReportLine& line, int column, char sign, std::uint8_t margin);
+
 // Copies text over `line` from 1-based `column`, cut at the line's end; the length stays.
 void PutText(std::string& line, int column, const std::string& text);
 

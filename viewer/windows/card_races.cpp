@@ -52,7 +52,7 @@ std::string RaceLine(Database& db, unsigned race, std::int32_t headerNumber,
   WriteColumn(line, 16, RightAligned(starters, 2));
   if (starters >= 1) {
     const ChartRecord winner = db.charts.ChartRead(std::int64_t{headerNumber} + 1);
-    WriteColumn(line, 20, WinnerName(db.horses, winner.Horse() & 0xFFFFF));
+    WriteColumn(line, 20, WinnerName(db.horses, winner.HorseNumber()));
   }
   return TrimmedRight(line);
 }
@@ -61,7 +61,7 @@ std::string RaceLine(Database& db, unsigned race, std::int32_t headerNumber,
 
 std::uint16_t CardRaceWord(unsigned track, unsigned race, unsigned entry) {
   const unsigned field = ((track & 0x3Fu) << 1) | ((track >> 6) & 1u);
-  return static_cast<std::uint16_t>((field << 9) | ((race & 0x0Fu) << 5) | (entry & 0x1Fu));
+  return MakeRaceWord(field, race, entry);
 }
 
 std::vector<CardRace> CardRaces(Database& db, DayNumber day, unsigned track) {

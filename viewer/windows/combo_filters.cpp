@@ -46,7 +46,11 @@ std::string ComboFilterNames() {
 }
 
 std::uint16_t PartnerNumber(ComboKind kind, std::uint16_t number) {
-  return static_cast<std::uint16_t>(number & (kind == ComboKind::Trainer ? 0x3FFF : 0x7FFF));
+  return kind == ComboKind::Trainer ? JockeyNumberOf(number) : TrainerNumberOf(number);
+}
+
+std::uint16_t ListPersonNumber(ComboKind kind, std::uint16_t number) {
+  return kind == ComboKind::Trainer ? TrainerNumberOf(number) : JockeyNumberOf(number);
 }
 
 bool ComboFilterState::AnyTicked() const {

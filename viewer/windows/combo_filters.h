@@ -38,8 +38,10 @@ std::optional<int> ComboFilterFromName(const std::string& name);
 std::string ComboFilterNames();
 
 // The partner number compared by the partner box: masked as the partner's kind (a trainer
-// list's partner is a jockey, 0x3FFF; a jockey list's a trainer, 0x7FFF).
+// list's partner is a jockey, a jockey list's a trainer).
 std::uint16_t PartnerNumber(ComboKind kind, std::uint16_t number);
+// A number masked as the list's own person: a trainer's for a trainer list, else a jockey's.
+std::uint16_t ListPersonNumber(ComboKind kind, std::uint16_t number);
 
 struct ComboFilterState {
   std::array<bool, kComboFilterBoxes> ticked{};

@@ -26,8 +26,7 @@ ComboStatistics ComputeComboStatistics(ComboKind kind, std::uint16_t person,
                                        const std::vector<int>& slots) {
   const bool trainer = kind == ComboKind::Trainer;
   // The person masked as its own kind, as the start's number is.
-  const std::uint16_t mask = trainer ? 0x7FFF : 0x3FFF;
-  const std::uint16_t who = static_cast<std::uint16_t>(person & mask);
+  const std::uint16_t who = ListPersonNumber(kind, person);
   ComboStatistics stats;
   stats.horses = static_cast<int>(slots.size());
   for (const int slot : slots) {
@@ -36,7 +35,7 @@ ComboStatistics ComputeComboStatistics(ComboKind kind, std::uint16_t person,
          ++k) {
       const CareerStart& start = careers[k];
       const std::uint16_t named = trainer ? start.trainer : start.jockey;
-      if ((named & mask) != who) continue;
+      if (ListPersonNumber(kind, named) != who) continue;
       stats.person.Add(start.finish);
       stats.byPartner[PartnerNumber(kind, trainer ? start.jockey : start.trainer)].Add(
           start.finish);

@@ -29,10 +29,11 @@ class HorsePicker {
   // 31 characters of code 127: the text of a slot outside the file.
   static const std::string& Filler();
 
-  // OpenHorsePicker's filling: `result` is HorseFind's answer to a failed search, its absolute
-  // value the nearest record. Slot i holds record |result| + i decoded to 24 characters, or the
-  // filler outside 1..MainCount + AddedCount. Then PickShift 0, ShowPickRows, row 7 selected.
-  // The caller shows the window modally afterwards. Raises DatabaseError on a read error.
+  // OpenHorsePicker's filling: `result` is the nearest record a failed search ended at
+  // (HorseFound::nearest; a negative number counts as its absolute value). Slot i holds record
+  // |result| + i decoded to 24 characters, or the filler outside 1..MainCount + AddedCount. Then
+  // PickShift 0, ShowPickRows, row 7 selected. The caller shows the window modally afterwards.
+  // Raises DatabaseError on a read error.
   void Open(std::int32_t result, const Horses& horses);
   // The same filling from any source of names: `nameOf(p)` for p in 1..recordCount.
   void Fill(std::int32_t result, std::int64_t recordCount,

@@ -17,7 +17,6 @@ void PersonPicker::Open(std::uint32_t start, PersonStore& store) {
 void PersonPicker::FillPersonSlots(std::uint32_t start, PersonStore& store) {
   store_ = &store;
   const std::int64_t count = std::int64_t{store.MainCount()} + store.AddedCount();
-  const std::uint16_t mask = store.Kind().numberMask;
   PersonRecord person;
   for (int i = -kSlotsInUse; i <= kSlotsInUse; ++i) {
     const std::int64_t p = std::int64_t{start} + i;
@@ -26,7 +25,7 @@ void PersonPicker::FillPersonSlots(std::uint32_t start, PersonStore& store) {
       store.Read(static_cast<std::uint32_t>(p), person);
       pickNames_[slot] = person.Name.substr(0, kNameWidth);
       // Readers mask the stored number; its top bits are not part of it.
-      pickCodes_[slot] = static_cast<std::uint16_t>(person.Number & mask);
+      pickCodes_[slot] = store.Kind().NumberOf(person.Number);
       holdsPerson_[slot] = true;
     } else {
       // A filler slot keeps the code of an earlier filling, but carries no person.
@@ -118,8 +117,8 @@ void PersonPicker::Type(char character) {
   if (store_ == nullptr) return;
   // At 16 characters the search only runs again on the text already typed.
   if (pickTyped_.size() < kMaxTyped) pickTyped_.push_back(character);
-  const std::uint16_t found = store_->Find(pickTyped_);
-  const std::uint16_t record = found & store_->Kind().numberMask;
+  // The picker keeps the found record's low 14 bits (jockeys) or 15 bits (trainers) only.
+  const std::uint32_t record = store_->Find(pickTyped_).record & store_->Kind().numberMask;
   if (record == 0) {
     // No name begins with the text: the keystroke is dropped again.
     if (!pickTyped_.empty()) pickTyped_.pop_back();
