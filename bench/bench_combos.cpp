@@ -175,6 +175,16 @@ void BM_ComboBusiestOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_ComboBusiestOpening)->Unit(benchmark::kMillisecond);
 
+// Boxes of four groups ticked one after the other and RESET, the statistics read at the end.
+void TickFourGroupsAndReset(ComboList& list) {
+  list.Tick(kColtsBox, true);
+  list.Tick(kDirtBox, true);
+  list.Tick(kShortBox, true);
+  list.Tick(kWin0Box, true);
+  list.Reset();
+  benchmark::DoNotOptimize(list.StatisticsText());
+}
+
 // Ticking boxes of four groups one after the other and RESET, each with its statistics, on
 // the careers read at the opening.
 void BM_ComboBusiestFilters(benchmark::State& state) {
@@ -183,12 +193,7 @@ void BM_ComboBusiestFilters(benchmark::State& state) {
   ComboList list;
   list.Load(CombinationCaptions(ComboKind::Trainer, "BENCH"), built, 0);
   for (auto _ : state) {
-    list.Tick(kColtsBox, true);
-    list.Tick(kDirtBox, true);
-    list.Tick(kShortBox, true);
-    list.Tick(kWin0Box, true);
-    list.Reset();
-    benchmark::DoNotOptimize(list.StatisticsText());
+    TickFourGroupsAndReset(list);
   }
   state.counters["horses"] = static_cast<double>(built.tables.Count());
   state.counters["starts"] = static_cast<double>(built.careers.size());
@@ -231,12 +236,7 @@ void BM_ComboFilters2000(benchmark::State& state) {
   ComboList combos;
   combos.Load(CombinationCaptions(ComboKind::Trainer, "BENCH"), list.built, 0);
   for (auto _ : state) {
-    combos.Tick(kColtsBox, true);
-    combos.Tick(kDirtBox, true);
-    combos.Tick(kShortBox, true);
-    combos.Tick(kWin0Box, true);
-    combos.Reset();
-    benchmark::DoNotOptimize(combos.StatisticsText());
+    TickFourGroupsAndReset(combos);
   }
 }
 BENCHMARK(BM_ComboFilters2000)->Unit(benchmark::kMillisecond);

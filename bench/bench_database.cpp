@@ -20,7 +20,8 @@ double Share(std::size_t part, std::size_t whole) {
 }
 
 // The whole start-up load: open and map the twelve files, walk CHART.MAP, read the middle
-// records; closed again after each round.
+// records. Closed again after each round, untimed: the viewer never closes at start (unmapping
+// the walked pages costs about a fifth as much again).
 void BM_StartupLoad(benchmark::State& state) {
   const LoadOptions options = BenchData::Get().Options();
   std::size_t rows = 0;
@@ -30,14 +31,16 @@ void BM_StartupLoad(benchmark::State& state) {
     LoadDatabase(db, globals, options);
     rows = globals.ChartDayCount;
     benchmark::DoNotOptimize(globals.TrackPresence.data());
+    state.PauseTiming();
     db.CloseAll();
+    state.ResumeTiming();
   }
   state.counters["day_rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
 
 // The same load with one pread per record: the twelve files opened, CHART.MAP walked record by
-// record, the middle records read; closed again after each round.
+// record, the middle records read; closed again after each round, untimed.
 void BM_StartupLoadPread(benchmark::State& state) {
   const LoadOptions options = BenchData::Get().Options();
   const DayNumber today = options.today ? *options.today : LocalToday();
@@ -48,7 +51,9 @@ void BM_StartupLoadPread(benchmark::State& state) {
     db.Load(BenchData::Get().Folder(), today, globals);
     rows = globals.ChartDayCount;
     benchmark::DoNotOptimize(globals.TrackPresence.data());
+    state.PauseTiming();
     db.Close();
+    state.ResumeTiming();
   }
   state.counters["day_rows"] = static_cast<double>(rows);
 }

@@ -1,14 +1,15 @@
 // The horse report and the chart report on the benchmark database, run as the viewer runs them.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/proc_number.h"
 #include "bench_data.h"
 #include "pread_twin.h"
 #include "viewer/database/horses.h"
@@ -87,18 +88,20 @@ void BM_HorseReportPread(benchmark::State& state) {
 }
 BENCHMARK(BM_HorseReportPread)->Unit(benchmark::kMicrosecond);
 
-// Bytes this process has had read from the disk so far (/proc/self/io).
+// Bytes this process has had read from the disk so far.
 double DiskReadBytes() {
-  std::ifstream in("/proc/self/io");
-  std::string word;
-  while (in >> word) {
-    if (word == "read_bytes:") {
-      double bytes = 0;
-      in >> bytes;
-      return bytes;
-    }
-  }
-  return 0;
+  return ProcFileNumber("/proc/self/io", "read_bytes:", 0);
+}
+
+// What the kernel counted for this process so far: page faults that had to wait for the disk,
+// and voluntary context switches (one for every wait, for a read or a fault).
+struct WaitCounts {
+  double majorFaults = 0, waits = 0;
+};
+WaitCounts CurrentWaits() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return {static_cast<double>(usage.ru_majflt), static_cast<double>(usage.ru_nvcsw)};
 }
 
 // Names for the cold runs, taken with the database loaded once and closed again: nothing of it
@@ -115,6 +118,7 @@ void BM_ColdFirstReport(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
   double readBytes = 0;
+  WaitCounts waited;
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
@@ -122,15 +126,22 @@ void BM_ColdFirstReport(benchmark::State& state) {
       LoadedDatabase loaded;
       ReportRun run(loaded);
       const double before = DiskReadBytes();
+      const WaitCounts waitsBefore = CurrentWaits();
       state.ResumeTiming();
       HorseReport(run.horseContext, names[i++ % names.size()]);
       benchmark::DoNotOptimize(run.screen);
       state.PauseTiming();
+      const WaitCounts waitsAfter = CurrentWaits();
+      waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
+      waited.waits += waitsAfter.waits - waitsBefore.waits;
       readBytes += DiskReadBytes() - before;
     }
     state.ResumeTiming();
   }
-  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
+  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
+  state.counters["read_kB"] = readBytes / 1024 / runs;
+  state.counters["major_faults"] = waited.majorFaults / runs;
+  state.counters["waits"] = waited.waits / runs;
 }
 BENCHMARK(BM_ColdFirstReport)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -138,6 +149,7 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
   double readBytes = 0;
+  WaitCounts waited;
   PreadReport twin;
   for (auto _ : state) {
     state.PauseTiming();
@@ -146,31 +158,29 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
     StartupGlobals globals;
     db.Load(BenchData::Get().Folder(), BenchToday(), globals);
     const double before = DiskReadBytes();
+    const WaitCounts waitsBefore = CurrentWaits();
     state.ResumeTiming();
     db.HorseReport(names[i++ % names.size()], globals, twin);
     benchmark::DoNotOptimize(twin);
     state.PauseTiming();
+    const WaitCounts waitsAfter = CurrentWaits();
+    waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
+    waited.waits += waitsAfter.waits - waitsBefore.waits;
     readBytes += DiskReadBytes() - before;
     db.Close();
     state.ResumeTiming();
   }
-  state.counters["read_kB"] = readBytes / 1024 / static_cast<double>(std::max<std::size_t>(i, 1));
+  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
+  state.counters["read_kB"] = readBytes / 1024 / runs;
+  state.counters["major_faults"] = waited.majorFaults / runs;
+  state.counters["waits"] = waited.waits / runs;
 }
 BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Private memory of this process in kB (anonymous and other private pages; a mapped database
 // file's pages are page cache and count as shared or clean, so Private_Dirty leaves them out).
 double PrivateDirtyKb() {
-  std::ifstream in("/proc/self/smaps_rollup");
-  std::string word;
-  while (in >> word) {
-    if (word == "Private_Dirty:") {
-      double kb = 0;
-      in >> kb;
-      return kb;
-    }
-  }
-  return 0;
+  return ProcFileNumber("/proc/self/smaps_rollup", "Private_Dirty:", 0);
 }
 
 // What GLASS holds after 1 and after 1,000 horse reports appended as the name field's Enter

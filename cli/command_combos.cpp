@@ -11,6 +11,8 @@
 #include "cli/arguments.h"
 #include "cli/cli_host.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/shared_prefix_notice.h"
 #include "common/cp437.h"
@@ -82,19 +84,7 @@ std::optional<int> ParseSort(const std::string& word) {
 
 // Returns the exit status for bad arguments or --help, nullopt when the arguments are good.
 std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
-  try {
-    const Arguments args(argc, argv,
-                         {{"--data", true},
-                          {"--today", true},
-                          {"--sort", true},
-                          {"--mark", true},
-                          {"--filter", true},
-                          {"--stats", false},
-                          {"--csv", false}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto sort = args.Value("--sort")) {
       out.sort = ParseSort(*sort);
@@ -115,10 +105,16 @@ std::optional<int> ParseArguments(int argc, char** argv, CombosArguments& out) {
       throw UsageError("trainer or jockey, not " + positional[0]);
     }
     out.prefix = UpperText(positional[1]).substr(0, kPrefixLength);
-  } catch (const UsageError& e) {
-    return ReportUsageError("combos", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "combos", kUsage,
+                         {{"--data", true},
+                          {"--today", true},
+                          {"--sort", true},
+                          {"--mark", true},
+                          {"--filter", true},
+                          {"--stats", false},
+                          {"--csv", false}},
+                         read);
 }
 
 // What the combination window showed when it was up.
@@ -131,10 +127,7 @@ struct Shown {
   std::string csv;
 };
 
-int ListCombinations(const CombosArguments& args) {
-  Database db;
-  StartupGlobals globals;
-  LoadDatabase(db, globals, args.load);
+int ListCombinations(const CombosArguments& args, Database& db, StartupGlobals& globals) {
   const bool trainer = args.kind == ComboKind::Trainer;
   const char* who = trainer ? "trainer" : "jockey";
 
@@ -213,12 +206,9 @@ int ListCombinations(const CombosArguments& args) {
 int RunCombosCommand(int argc, char** argv) {
   CombosArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    return ListCombinations(args);
-  } catch (const std::exception& e) {
-    // DatabaseError and anything else the stores raise.
-    return ReportCommandError("combos", e);
-  }
+  return RunOverDatabase("combos", args.load, [&](Database& db, StartupGlobals& globals) {
+    return ListCombinations(args, db, globals);
+  });
 }
 
 }  // namespace hoofline

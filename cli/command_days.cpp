@@ -9,6 +9,8 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
 #include "viewer/database/database_load.h"
@@ -38,12 +40,7 @@ struct DaysArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     const std::vector<std::string>& positional = args.Positional();
     if (positional.size() > 1) throw UsageError("at most one LINE or date");
@@ -52,10 +49,8 @@ std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
     } else if (positional.size() == 1) {
       out.line = static_cast<long>(ParseNumberValue("LINE", positional[0], 0, 999999999));
     }
-  } catch (const UsageError& e) {
-    return ReportUsageError("days", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "days", kUsage, {{"--data", true}}, read);
 }
 
 }  // namespace
@@ -63,10 +58,7 @@ std::optional<int> ParseArguments(int argc, char** argv, DaysArguments& out) {
 int RunDaysCommand(int argc, char** argv) {
   DaysArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase("days", args.load, [&](Database&, StartupGlobals& globals) {
     ChartBrowser browser;
     browser.FormCreate(globals);
 
@@ -100,9 +92,7 @@ int RunDaysCommand(int argc, char** argv) {
     }
     PrintCp437Lines(rows);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError("days", e);
-  }
+  });
 }
 
 }  // namespace hoofline

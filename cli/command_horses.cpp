@@ -8,8 +8,11 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
+#include "cli/prefix_arguments.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/tracks.h"
@@ -40,23 +43,12 @@ struct HorsesArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, HorsesArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--today", true}, {"--limit", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
-    if (const auto limit = args.Value("--limit"))
-      out.limit = ParseNumberValue("--limit", *limit, 1, 1000000000);
-    const std::vector<std::string>& positional = args.Positional();
-    if (positional.size() != 1)
-      throw UsageError("one name PREFIX is needed (quote a prefix of several words)");
-    out.prefix = UpperText(positional[0]);
-  } catch (const UsageError& e) {
-    return ReportUsageError("horses", e, kUsage);
-  }
-  return std::nullopt;
+    ReadPrefixAndLimit(args, out.prefix, out.limit);
+  };
+  return ReadCommandLine(argc, argv, "horses", kUsage,
+                         {{"--data", true}, {"--today", true}, {"--limit", true}}, read);
 }
 
 // The starts from the horse's last one back along PreviousRace, as far as ChartFind finds them
@@ -95,10 +87,7 @@ std::string HorseLine(Database& db, const StartupGlobals& globals, const NameMat
 int RunHorsesCommand(int argc, char** argv) {
   HorsesArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase("horses", args.load, [&](Database& db, StartupGlobals& globals) {
     const std::vector<NameMatch> matches = HorsesWithPrefix(db.horses, args.prefix, args.limit);
     if (matches.empty()) {
       std::cerr << "hoofline horses: no horse name begins with \"" << Cp437ToUtf8(args.prefix)
@@ -110,9 +99,7 @@ int RunHorsesCommand(int argc, char** argv) {
     for (const NameMatch& match : matches) lines.push_back(HorseLine(db, globals, match));
     PrintCp437Lines(lines);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError("horses", e);
-  }
+  });
 }
 
 }  // namespace hoofline

@@ -5,6 +5,8 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
 #include "common/sample_marker.h"
@@ -39,23 +41,15 @@ void Line(const char* label, const std::string& value) {
 
 int RunInfoCommand(int argc, char** argv) {
   LoadOptions load;
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--today", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     if (!args.Positional().empty()) throw UsageError("unexpected " + args.Positional()[0]);
     ReadDatabaseOptions(args, load);
-  } catch (const UsageError& e) {
-    return ReportUsageError("info", e, kUsage);
-  }
+  };
+  if (const std::optional<int> status =
+          ReadCommandLine(argc, argv, "info", kUsage, {{"--data", true}, {"--today", true}}, read))
+    return *status;
 
-  try {
-    Database db;
-    StartupGlobals globals;
-    ReportLoadWarnings("info", LoadDatabase(db, globals, load));
-
+  const auto info = [](Database& db, StartupGlobals& globals) {
     const std::string packed = db.horses.HorseName(globals.CurrentHorse);
     const std::string horse = packed.empty() ? "" : TrimRight(UnpackName(packed, 24, 24));
     const std::string trainer =
@@ -83,9 +77,8 @@ int RunInfoCommand(int argc, char** argv) {
     Line("jockey", Cp437ToUtf8(jockey));
     db.CloseAll();
     return 0;
-  } catch (const DatabaseError& e) {
-    return ReportCommandError("info", e);
-  }
+  };
+  return RunOverDatabase("info", load, info, LoadWarnings::Report);
 }
 
 }  // namespace hoofline

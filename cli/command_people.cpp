@@ -9,8 +9,11 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
+#include "cli/prefix_arguments.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/utilities.h"
@@ -45,23 +48,11 @@ struct PeopleArguments {
 
 std::optional<int> ParseArguments(int argc, char** argv, const char* command,
                                   const std::string& usage, PeopleArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--limit", true}});
-    if (args.Help()) {
-      std::cout << usage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
-    if (const auto limit = args.Value("--limit"))
-      out.limit = ParseNumberValue("--limit", *limit, 1, 1000000000);
-    const std::vector<std::string>& positional = args.Positional();
-    if (positional.size() != 1)
-      throw UsageError("one name PREFIX is needed (quote a prefix of several words)");
-    out.prefix = UpperText(positional[0]);
-  } catch (const UsageError& e) {
-    return ReportUsageError(command, e, usage);
-  }
-  return std::nullopt;
+    ReadPrefixAndLimit(args, out.prefix, out.limit);
+  };
+  return ReadCommandLine(argc, argv, command, usage, {{"--data", true}, {"--limit", true}}, read);
 }
 
 int ListPeople(int argc, char** argv, bool trainers) {
@@ -71,10 +62,7 @@ int ListPeople(int argc, char** argv, bool trainers) {
   PeopleArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, command, usage, args))
     return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase(command, args.load, [&](Database& db, StartupGlobals&) {
     const PersonStore& store =
         trainers ? static_cast<PersonStore&>(db.trainers) : static_cast<PersonStore&>(db.jockeys);
     const std::vector<NameMatch> matches = PeopleWithPrefix(store, args.prefix, args.limit);
@@ -94,9 +82,7 @@ int ListPeople(int argc, char** argv, bool trainers) {
     }
     PrintCp437Lines(lines);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError(command, e);
-  }
+  });
 }
 
 }  // namespace

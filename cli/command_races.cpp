@@ -9,6 +9,8 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
 #include "viewer/database/database_load.h"
@@ -35,22 +37,15 @@ struct RacesArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, RacesArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--day", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     const auto day = args.Value("--day");
     if (!day) throw UsageError("--day YYYY-MM-DD is needed");
     out.day = ParseDateValue("--day", *day);
     if (args.Positional().size() != 1) throw UsageError("one TRACK code is needed");
     out.track = args.Positional()[0];
-  } catch (const UsageError& e) {
-    return ReportUsageError("races", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "races", kUsage, {{"--data", true}, {"--day", true}}, read);
 }
 
 }  // namespace
@@ -58,10 +53,7 @@ std::optional<int> ParseArguments(int argc, char** argv, RacesArguments& out) {
 int RunRacesCommand(int argc, char** argv) {
   RacesArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+  return RunOverDatabase("races", args.load, [&](Database& db, StartupGlobals& globals) {
     const std::optional<unsigned> track =
         TrackNumberOfCode(args.track, TracksOnDay(globals, args.day));
     if (!track) {
@@ -80,9 +72,7 @@ int RunRacesCommand(int argc, char** argv) {
     for (const CardRace& race : races) lines.push_back(race.line);
     PrintCp437Lines(lines);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError("races", e);
-  }
+  });
 }
 
 }  // namespace hoofline

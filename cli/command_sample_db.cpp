@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
 #include "common/sample_marker.h"
 #include "dbwriter/database_folder_writer.h"
 #include "dbwriter/sample_world.h"
@@ -41,14 +42,8 @@ int RunSampleDbCommand(int argc, char** argv) {
   dbwriter::SampleOptions options;
   std::string folder;
   bool replace = false;
-  try {
-    const Arguments args(
-        argc, argv, {{"--seed", true}, {"--races", true}, {"--end", true}, {"--force", false}});
+  const auto read = [&](const Arguments& args) {
     replace = args.Has("--force");
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
     if (args.Positional().size() != 1) {
       throw UsageError(args.Positional().empty()
                            ? "a folder DIR is needed"
@@ -65,9 +60,11 @@ int RunSampleDbCommand(int argc, char** argv) {
     // Day 65535 is the "no race" day of the chart keys: racing ends the day before at the latest.
     options.endDay = args.Value("--end") ? ParseDateValue("--end", *args.Value("--end"), 0xFFFE)
                                          : static_cast<std::uint16_t>(LocalToday() - 1);
-  } catch (const UsageError& e) {
-    return ReportUsageError("sample-db", e, kUsage);
-  }
+  };
+  if (const std::optional<int> status = ReadCommandLine(
+          argc, argv, "sample-db", kUsage,
+          {{"--seed", true}, {"--races", true}, {"--end", true}, {"--force", false}}, read))
+    return *status;
 
   try {
     const dbwriter::SampleWorld sample = dbwriter::GenerateSampleWorld(options);

@@ -12,6 +12,8 @@
 #include "cli/chart_day_lookup.h"
 #include "cli/cli_host.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "common/cp437.h"
 #include "viewer/database/database_load.h"
@@ -63,13 +65,7 @@ std::optional<int> ParseKey(std::string word) {
 
 // Returns the exit status for bad arguments or --help, nullopt when the arguments are good.
 std::optional<int> ParseArguments(int argc, char** argv, ShowArguments& out) {
-  try {
-    const Arguments args(argc, argv,
-                         {{"--data", true}, {"--today", true}, {"--view", true}, {"--race", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto view = args.Value("--view"))
       out.view = static_cast<int>(ParseNumberValue("--view", *view, 0, 3));
@@ -104,10 +100,10 @@ std::optional<int> ParseArguments(int argc, char** argv, ShowArguments& out) {
       }
       throw UsageError("unknown KEY " + positional[k] + " (down, up, left or right)");
     }
-  } catch (const UsageError& e) {
-    return ReportUsageError("show", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "show", kUsage,
+                         {{"--data", true}, {"--today", true}, {"--view", true}, {"--race", true}},
+                         read);
 }
 
 }  // namespace
@@ -116,11 +112,7 @@ int RunShowCommand(int argc, char** argv) {
   ShowArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
 
-  try {
-    Database db;
-    StartupGlobals globals;
-    ReportLoadWarnings("show", LoadDatabase(db, globals, args.load));
-
+  const auto show = [&](Database& db, StartupGlobals& globals) {
     // The history starts as 30 empty slots and stays in memory: FormShow and FormClose, which
     // read and write History.Lst, are not run.
     CliHost host;
@@ -171,10 +163,8 @@ int RunShowCommand(int argc, char** argv) {
     for (const std::string& row : nearest) names += Cp437ToUtf8(row) + "\n";
     std::fwrite(names.data(), 1, names.size(), stderr);
     return 1;
-  } catch (const std::exception& e) {
-    // DatabaseError and anything else the stores raise.
-    return ReportCommandError("show", e);
-  }
+  };
+  return RunOverDatabase("show", args.load, show, LoadWarnings::Report);
 }
 
 }  // namespace hoofline

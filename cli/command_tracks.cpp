@@ -9,6 +9,8 @@
 #include "cli/arguments.h"
 #include "cli/chart_day_lookup.h"
 #include "cli/command_errors.h"
+#include "cli/command_line.h"
+#include "cli/database_command.h"
 #include "cli/database_options.h"
 #include "cli/line_output.h"
 #include "viewer/database/database_load.h"
@@ -50,19 +52,12 @@ struct TracksArguments {
 };
 
 std::optional<int> ParseArguments(int argc, char** argv, TracksArguments& out) {
-  try {
-    const Arguments args(argc, argv, {{"--data", true}, {"--day", true}});
-    if (args.Help()) {
-      std::cout << kUsage;
-      return 0;
-    }
+  const auto read = [&](const Arguments& args) {
     ReadDatabaseOptions(args, out.load);
     if (const auto day = args.Value("--day")) out.day = ParseDateValue("--day", *day);
     if (!args.Positional().empty()) throw UsageError("unexpected " + args.Positional()[0]);
-  } catch (const UsageError& e) {
-    return ReportUsageError("tracks", e, kUsage);
-  }
-  return std::nullopt;
+  };
+  return ReadCommandLine(argc, argv, "tracks", kUsage, {{"--data", true}, {"--day", true}}, read);
 }
 
 }  // namespace
@@ -70,30 +65,26 @@ std::optional<int> ParseArguments(int argc, char** argv, TracksArguments& out) {
 int RunTracksCommand(int argc, char** argv) {
   TracksArguments args;
   if (const std::optional<int> status = ParseArguments(argc, argv, args)) return *status;
-  try {
+  if (!args.day) {
+    // The fixed table alone: no database to load.
     std::vector<std::string> lines;
-    if (!args.day) {
-      for (unsigned t = 0; t < 128; ++t) {
-        if (IsFillerEntry(t)) continue;
-        lines.push_back(TrackLine(t));
-      }
-      PrintCp437Lines(lines);
-      return 0;
+    for (unsigned t = 0; t < 128; ++t) {
+      if (!IsFillerEntry(t)) lines.push_back(TrackLine(t));
     }
-    Database db;
-    StartupGlobals globals;
-    LoadDatabase(db, globals, args.load);
+    PrintCp437Lines(lines);
+    return 0;
+  }
+  return RunOverDatabase("tracks", args.load, [&](Database&, StartupGlobals& globals) {
     const std::vector<unsigned> tracks = TracksOnDay(globals, *args.day);
     if (tracks.empty()) {
       std::cerr << "hoofline tracks: no charts on " << DayText(*args.day) << "\n";
       return 1;
     }
+    std::vector<std::string> lines;
     for (const unsigned t : tracks) lines.push_back(TrackLine(t));
     PrintCp437Lines(lines);
     return 0;
-  } catch (const std::exception& e) {
-    return ReportCommandError("tracks", e);
-  }
+  });
 }
 
 }  // namespace hoofline

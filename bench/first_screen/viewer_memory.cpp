@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/proc_number.h"
 #include "common/environs.h"
 #include "viewer/database/horses.h"
 #include "viewer/qt/glass_view.h"
@@ -21,16 +21,8 @@ namespace {
 // Private_Dirty of /proc/self/smaps_rollup in kB: the heap and other private pages; the mapped
 // database files are page cache and stay out of it.
 long PrivateKb() {
-  std::ifstream in("/proc/self/smaps_rollup");
-  std::string word;
-  while (in >> word) {
-    if (word == "Private_Dirty:") {
-      long kb = 0;
-      in >> kb;
-      return kb;
-    }
-  }
-  return -1;
+  return static_cast<long>(
+      hoofline::ProcFileNumber("/proc/self/smaps_rollup", "Private_Dirty:", -1));
 }
 
 std::vector<QString> FirstNames(const std::string& dataRoot, int count) {

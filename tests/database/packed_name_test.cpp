@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "viewer/database/horses.h"
+#include "viewer/database/packed_target.h"
 
 namespace hoofline {
 namespace {
@@ -79,6 +83,35 @@ TEST(ComparePackedName, AgreesWithComparingTheDecodedText) {
             << "'" << stored << "' cut to " << length << " vs '" << target << "'";
       }
     }
+  }
+}
+
+// The packed comparison gives the decoding comparison's result for random names and targets:
+// targets near the names (a prefix, one character changed, longer or shorter), of every length
+// up to beyond 24, and with characters that have no code (then it declines).
+TEST(PackedTarget, AgreesWithComparePackedName) {
+  const std::string alphabet = std::string(" '-.@ABCDEFGHIJKLMNOPQRSTUVWXYZ") + '\x7F';
+  std::mt19937 random(17);
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n)(random);
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::uint8_t packed[16];
+    for (std::uint8_t& byte : packed) byte = static_cast<std::uint8_t>(pick(255));
+    if (round % 4 == 0) std::fill(packed + pick(15), packed + 16, 0);  // blank tails
+    std::string target = UnpackName(packed, 16, 24, 24);
+    target.resize(pick(26), alphabet[pick(alphabet.size() - 1)]);
+    if (!target.empty() && round % 3 == 0) target[pick(target.size() - 1)] = alphabet[pick(31)];
+    if (!target.empty() && round % 50 == 0) target[pick(target.size() - 1)] = '7';
+    const std::size_t length = round % 5 == 0 ? pick(30) : std::min<std::size_t>(target.size(), 24);
+    const std::optional<PackedTarget> key = PackedTarget::Of(target, length);
+    const int expected = ComparePackedName(packed, 16, 24, length, target);
+    if (target.find('7') < std::min<std::size_t>({length, 24, target.size()})) {
+      EXPECT_FALSE(key) << "'" << target << "'";
+      continue;
+    }
+    ASSERT_TRUE(key) << "'" << target << "'";
+    ASSERT_EQ(key->Compare(packed), expected) << "'" << target << "' cut to " << length;
   }
 }
 

@@ -51,6 +51,9 @@ class ByteSource {
   virtual std::optional<FileIdentity> IdentityNow() const = 0;
   // Changes the read-ahead hint (a mapping only).
   virtual void Advise(ReadAccess access) const = 0;
+  // Asks for [offset, offset + length) to be read from the disk now, in one request, before the
+  // reads that need it (a mapping only; the bytes are the same either way).
+  virtual void WillNeed(std::uint64_t /*offset*/, std::uint64_t /*length*/) const {}
 
  protected:
   const std::uint8_t* data_ = nullptr;

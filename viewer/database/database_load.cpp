@@ -1,5 +1,7 @@
 #include "viewer/database/database_load.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -23,6 +25,17 @@ using std::chrono::year_month_day;
 constexpr sys_days kDayZero =
     sys_days{std::chrono::year{1973} / std::chrono::November / std::chrono::day{28}};
 
+// Asks the kernel to set up the page tables of a mapped range in one call, instead of the walk
+// taking a page fault every 16 pages (about a tenth of the warm load). A kernel without
+// MADV_POPULATE_READ (before 5.14) refuses, and the walk faults as before; bytes held in memory
+// are present already.
+void PopulatePages(const std::uint8_t* bytes, std::uint64_t length) {
+  constexpr std::uintptr_t kPage = 4096;
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes) & ~(kPage - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(bytes) + length;
+  ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_READ);  // NOLINT
+}
+
 // Walks CHART.MAP from its last searched record back to record 1 straight over the mapped bytes:
 // one bounds check for the whole walk, no call per record. Because each run is sorted and the
 // walk goes backwards, the days come out newest first, the added run's before the main run's.
@@ -37,6 +50,7 @@ void WalkChartDays(const Charts& charts, StartupGlobals& globals) {
   if (total == 0) return;
 
   const std::uint8_t* first = charts.MapFile().Records(1, total);
+  PopulatePages(first, 8 * total);
   bool haveDay = false;  // the first record always opens a row, even on day 0
   DayNumber previous = 0;
   std::array<std::uint8_t, 128>* row = nullptr;

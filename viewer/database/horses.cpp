@@ -1,10 +1,12 @@
 #include "viewer/database/horses.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include "viewer/database/byte_order.h"
+#include "viewer/database/packed_target.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline {
@@ -57,10 +59,22 @@ HorseFound Horses::HorseFind(const std::string& name) const {
 
   HorseFound result;
   bool inMainRun = true;
+  const std::optional<PackedTarget> packed = PackedTarget::Of(target, length);
+  // Once the search has narrowed to a few pages of HORSE.IDX, they are asked for in one disk
+  // request: a cold search then waits once for them, not once for each of its last levels.
+  constexpr std::int64_t kNarrowed = 256;  // records, 8 kB either side
+  std::int64_t previous = -1;
+  bool askedAhead = false;
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
+      if (!askedAhead && previous >= 0 && std::abs(p - previous) <= kNarrowed) {
+        idx_.WillNeed(p - kNarrowed + 1, 2 * kNarrowed - 1);
+        askedAhead = true;
+      }
+      previous = p;
       result.horse = HorseRead(p);
+      if (packed) return packed->Compare(result.horse.bytes.data());
       return ComparePackedName(result.horse.bytes.data(), 16, 24, length, target);
     }
     // The sentinel names order strictly before or after every target: a name of blanks must

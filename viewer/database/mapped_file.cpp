@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -81,6 +82,14 @@ std::optional<FileIdentity> MappedFile::IdentityNow() const {
   FileIdentity now;
   if (!CurrentIdentity(path_, now)) return std::nullopt;
   return now;
+}
+
+void MappedFile::WillNeed(std::uint64_t offset, std::uint64_t length) const {
+  if (data_ == nullptr || offset >= size_) return;
+  constexpr std::uint64_t kPage = 4096;
+  const std::uint64_t begin = offset & ~(kPage - 1);
+  const std::uint64_t end = std::min(offset + std::min(length, size_ - offset), size_);
+  ::madvise(const_cast<std::uint8_t*>(data_) + begin, end - begin, MADV_WILLNEED);
 }
 
 void MappedFile::Advise(ReadAccess access) const {

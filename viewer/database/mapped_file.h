@@ -22,6 +22,7 @@ class MappedFile final : public ByteSource {
   // One fstatat of the path, following links.
   std::optional<FileIdentity> IdentityNow() const override;
   void Advise(ReadAccess access) const override;
+  void WillNeed(std::uint64_t offset, std::uint64_t length) const override;
 
  private:
   std::string path_;

@@ -1,5 +1,6 @@
 #include "viewer/database/record_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "viewer/database/database_error.h"
@@ -82,6 +83,13 @@ void RecordFile::Open(const DatabaseSource& database, const std::string& fileNam
 
 void RecordFile::Advise(Access access) const {
   if (source_ != nullptr) source_->Advise(access);
+}
+
+void RecordFile::WillNeed(std::int64_t first, std::int64_t count) const {
+  if (source_ == nullptr || count <= 0) return;
+  first = std::max<std::int64_t>(first, 0);
+  source_->WillNeed(static_cast<std::uint64_t>(first) * recordSize_,
+                    static_cast<std::uint64_t>(count) * recordSize_);
 }
 
 void RecordFile::Close() {

@@ -44,6 +44,9 @@ class RecordFile {
   bool IsOpen() const { return open_; }
   // Changes the access hint of an open file (for a file walked once, then read at random).
   void Advise(Access access) const;
+  // Asks for records [first, first + count) (cut to the file) to be read from the disk in one
+  // request, ahead of the reads that follow: a hint, never an error.
+  void WillNeed(std::int64_t first, std::int64_t count) const;
 
   // The name asked for, and the name found on disk (they differ in letter case only).
   const std::string& FileName() const { return fileName_; }

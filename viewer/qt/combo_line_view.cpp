@@ -3,42 +3,18 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/qt/system_colours.h"
 #include "platform/qt/virtual_keys.h"
 
 namespace hoofline {
 
 ComboLineView::ComboLineView(const QString& objectName, QWidget* parent) : QListView(parent) {
-  setObjectName(objectName);
-  setFrameStyle(QFrame::Box | QFrame::Plain);
-  setLineWidth(2);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(true);
-  setTextElideMode(Qt::ElideNone);
-  setWordWrap(false);
-  setSpacing(0);
-  setFocusPolicy(Qt::StrongFocus);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  QPalette colours = palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    colours.setColor(group, QPalette::Highlight, HighlightColour());
-    colours.setColor(group, QPalette::HighlightedText, HighlightTextColour());
-  }
-  setPalette(colours);
+  SetUpLogicList(*this, objectName, Qt::ScrollBarAsNeeded);
 }
 
 void ComboLineView::SetLook(const QFont& font, int rowHeight, const QColor& text,
                             const QColor& background) {
-  setFont(font);
+  SetLogicListLook(*this, font, text, background);
   rowHeight_ = rowHeight;
-  QPalette colours = palette();
-  colours.setColor(QPalette::Text, text);
-  colours.setColor(QPalette::Base, background);
-  colours.setColor(QPalette::Window, background);
-  setPalette(colours);
 }
 
 void ComboLineView::ShowSelection(int row) {
@@ -77,21 +53,11 @@ bool ComboLineView::event(QEvent* event) {
 }
 
 void ComboLineView::keyPressEvent(QKeyEvent* event) {
-  event->accept();
-  const QString text = event->text();
-  const int character = text.isEmpty() ? 0 : text.at(0).unicode();
-  const int result = onKey ? onKey(VirtualKeyFromQtKey(event->key()), character) : 0;
-  if (onChanged) onChanged();
-  if (result != 0) emit closeRequested(result);
+  if (const int result = HandKeyToLogic(*this, event)) emit closeRequested(result);
 }
 
 void ComboLineView::mousePressEvent(QMouseEvent* event) {
-  event->accept();
-  setFocus(Qt::MouseFocusReason);
-  const QModelIndex index = indexAt(event->position().toPoint());
-  const int result = onMouseDown ? onMouseDown(index.isValid() ? index.row() : -1) : 0;
-  if (onChanged) onChanged();
-  if (result != 0) emit closeRequested(result);
+  if (const int result = HandMousePressToLogic(*this, *this, event)) emit closeRequested(result);
 }
 
 // Dragging, releasing and double clicks would move the view's own selection.

@@ -4,14 +4,15 @@
 #include <QFont>
 #include <QListView>
 #include <QStringList>
-#include <functional>
+
+#include "viewer/qt/logic_list.h"
 
 namespace hoofline {
 
 // The combination window's list control: a view over ComboLineModel that draws only the rows
 // in view. Like the other side windows' lists it moves nothing by itself: every key and mouse
 // press goes to the window's logic, and the view shows the selection the logic holds.
-class ComboLineView : public QListView {
+class ComboLineView : public QListView, public LogicListCalls {
   Q_OBJECT
 
  public:
@@ -25,14 +26,6 @@ class ComboLineView : public QListView {
   int count() const;
   // Every row's text, for reading what the list holds.
   QStringList RowTexts() const;
-
-  // A key going down (Windows virtual key code, 0 for one without) with the character it types
-  // (0 for none); the logic answers a modal result, or 0 to stay open.
-  std::function<int(int virtualKey, int character)> onKey;
-  // A press of any mouse button on row `row` (-1 below the rows); a modal result or 0.
-  std::function<int(int row)> onMouseDown;
-  // After any of the above: the window shows its logic's state again.
-  std::function<void()> onChanged;
 
  signals:
   void closeRequested(int modalResult);

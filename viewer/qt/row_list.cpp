@@ -5,49 +5,23 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "platform/qt/system_colours.h"
 #include "platform/qt/virtual_keys.h"
 
 namespace hoofline {
 
 RowList::RowList(const QString& objectName, QWidget* parent) : QListWidget(parent) {
-  setObjectName(objectName);
-  setFrameStyle(QFrame::Box | QFrame::Plain);
-  setLineWidth(2);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(true);
-  setTextElideMode(Qt::ElideNone);
-  setWordWrap(false);
-  setSpacing(0);
-  setFocusPolicy(Qt::StrongFocus);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  QPalette colours = palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    colours.setColor(group, QPalette::Highlight, HighlightColour());
-    colours.setColor(group, QPalette::HighlightedText, HighlightTextColour());
-  }
-  setPalette(colours);
+  SetUpLogicList(*this, objectName, Qt::ScrollBarAlwaysOff);
 }
 
 void RowList::SetLook(const QFont& font, int rowHeight, const QColor& text,
                       const QColor& background) {
-  setFont(font);
+  SetLogicListLook(*this, font, text, background);
   rowHeight_ = rowHeight;
-  QPalette colours = palette();
-  colours.setColor(QPalette::Text, text);
-  setPalette(colours);
-  SetBackground(background);
   for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, rowHeight_));
 }
 
 void RowList::SetBackground(const QColor& background) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, background);
-  colours.setColor(QPalette::Window, background);
-  setPalette(colours);
+  SetLogicListBackground(*this, background);
 }
 
 void RowList::ShowRows(const QStringList& rows, int selected) {
@@ -86,21 +60,11 @@ bool RowList::event(QEvent* event) {
 }
 
 void RowList::keyPressEvent(QKeyEvent* event) {
-  event->accept();
-  const QString text = event->text();
-  const int character = text.isEmpty() ? 0 : text.at(0).unicode();
-  const int result = onKey ? onKey(VirtualKeyFromQtKey(event->key()), character) : 0;
-  if (onChanged) onChanged();
-  if (result != 0) Finish(result);
+  if (const int result = HandKeyToLogic(*this, event)) Finish(result);
 }
 
 void RowList::mousePressEvent(QMouseEvent* event) {
-  event->accept();
-  setFocus(Qt::MouseFocusReason);
-  const QModelIndex index = indexAt(event->position().toPoint());
-  const int result = onMouseDown ? onMouseDown(index.isValid() ? index.row() : -1) : 0;
-  if (onChanged) onChanged();
-  if (result != 0) Finish(result);
+  if (const int result = HandMousePressToLogic(*this, *this, event)) Finish(result);
 }
 
 // Dragging, releasing and double clicks would move the list's own selection.

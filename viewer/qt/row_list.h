@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "viewer/qt/logic_list.h"
+
 namespace hoofline {
 
 // The list control of the side windows. It draws the rows and the selection that its window's
@@ -13,7 +15,7 @@ namespace hoofline {
 // nothing by itself, so the logic and the screen never disagree. Rows are whole rows of a fixed
 // height inside a 2-pixel frame; there are no scroll bars (the list scrolls to keep the
 // selected row in view when it holds more rows than fit).
-class RowList : public QListWidget {
+class RowList : public QListWidget, public LogicListCalls {
   Q_OBJECT
 
  public:
@@ -28,18 +30,12 @@ class RowList : public QListWidget {
   void ShowRows(const QStringList& rows, int selected);
   QStringList RowTexts() const;
 
-  // A key going down (Windows virtual key code, 0 for one without) with the character it types
-  // (0 for none); the logic answers a modal result, or 0 to stay open.
-  std::function<int(int virtualKey, int character)> onKey;
-  // A press of any mouse button on row `row` (-1 below the rows); a modal result or 0.
-  std::function<int(int row)> onMouseDown;
-  // The list lost the focus to another control of its window.
+  // Besides the key and mouse calls (onChanged also follows a wheel turn):
+  // the list lost the focus to another control of its window.
   std::function<void()> onExit;
   // The mouse wheel turned by `notches` (negative: towards the user, down the list). Unset: the
   // list scrolls as a list box does.
   std::function<void(int notches)> onWheel;
-  // After any of the above: the window shows its logic's rows again.
-  std::function<void()> onChanged;
 
  signals:
   // A key or mouse press asked to close the window with this modal result.

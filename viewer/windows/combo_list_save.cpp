@@ -1,16 +1,12 @@
 #include "viewer/windows/combo_list_save.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "common/cp437.h"
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
 #include "viewer/windows/combo_list.h"
+#include "viewer/windows/file_replacing.h"
 
 namespace hoofline {
 
@@ -50,48 +46,6 @@ std::string IsoDate(DayNumber day) {
 bool EndsWithCsv(const std::string& path) {
   if (path.size() < 4) return false;
   return LowerText(path.substr(path.size() - 4)) == ".csv";
-}
-
-std::string ErrorText(const std::string& path, int error) {
-  return path + ": " + std::strerror(error);
-}
-
-// Through a fresh temporary file in the same folder (O_EXCL keeps any other file untouched),
-// synced and renamed over `path`.
-std::string WriteReplacing(const std::string& path, const std::string& content) {
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return ErrorText(path, errno);
-  auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return ErrorText(path, error);
-  };
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(errno);
-    if (n == 0) return fail(ENOSPC);
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    return ErrorText(path, error);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    return ErrorText(path, error);
-  }
-  return std::string();
 }
 
 }  // namespace
@@ -154,7 +108,9 @@ std::string ComboListCsv(const ComboList& list) {
 }
 
 std::string SaveComboList(const ComboList& list, const std::string& path) {
-  return WriteReplacing(path, EndsWithCsv(path) ? ComboListCsv(list) : ComboListText(list));
+  const int error =
+      WriteFileReplacing(path, EndsWithCsv(path) ? ComboListCsv(list) : ComboListText(list));
+  return error == 0 ? std::string() : path + ": " + std::strerror(error);
 }
 
 }  // namespace hoofline

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "viewer/windows/file_replacing.h"
 #include "viewer/windows/list_box_keys.h"
 
 namespace hoofline {
@@ -163,45 +164,8 @@ void HorseHistory::SaveHistoryFile(const std::string& path) const {
   std::string content;
   for (const std::string& row : rows_) content += row + "\r\n";
 
-  // A fresh temporary name beside the file; O_EXCL keeps any existing file untouched.
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) throw HistoryFileError(path + ": " + ErrnoText(errno));
-
-  auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw HistoryFileError(path + ": " + ErrnoText(error));
-  };
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const void* bytes = content.data() + written;
-    const std::size_t count = content.size() - written;
-    const ssize_t n = write_ ? write_(fd, bytes, count) : ::write(fd, bytes, count);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    // A write that makes no progress would be tried for ever: the disk takes nothing more.
-    if (n == 0) fail(ENOSPC);
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw HistoryFileError(path + ": " + ErrnoText(error));
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw HistoryFileError(path + ": " + ErrnoText(error));
-  }
+  const int error = WriteFileReplacing(path, content, write_);
+  if (error != 0) throw HistoryFileError(path + ": " + ErrnoText(error));
 }
 
 }  // namespace hoofline

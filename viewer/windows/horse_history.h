@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "viewer/windows/file_replacing.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
@@ -68,7 +69,7 @@ class HorseHistory {
   void SaveHistoryFile(const std::string& path) const;
   // The save's writes go through this call, ::write's contract (unset: ::write itself), so
   // that a test can make the disk fill up half way through.
-  using WriteCall = std::function<ssize_t(int fd, const void* bytes, std::size_t count)>;
+  using WriteCall = FileWriteCall;
   void SetWriteCall(WriteCall write) { write_ = std::move(write); }
 
  private:

@@ -99,6 +99,21 @@ class ModalWatch {
   QTimer timer_;
   bool done_ = false;
 };
+
+// Presses `key`, which opens a modal window of `Window`'s kind, saves its picture as `file` in
+// `out` and closes it again; false, with a message naming `what`, when no such window appeared.
+template <typename Window>
+bool SaveModalWindow(int key, const std::string& out, const char* file, const char* what) {
+  bool saved = false;
+  auto watch = ModalWatch::For<Window>([&](Window& w) {
+    saved = Save(w, out, file);
+    w.close();
+  });
+  Press(key);
+  RunUntil([&] { return watch->done() && QApplication::activeModalWidget() == nullptr; });
+  if (!saved) std::fprintf(stderr, "hoofline_screenshots: no %s appeared\n", what);
+  return saved;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,30 +194,14 @@ int main(int argc, char** argv) {
 
   // The trainer's combinations: the picker opens on the horse's trainer, Enter takes it, and
   // the combination list opens from inside the picker's handler.
-  bool saved = false;
   auto picker = ModalWatch::For<hoofline::PersonPickerDialog>(
       [](hoofline::PersonPickerDialog&) { hoofline::PostKeyPressAndRelease(hoofline::kKeyEnter); });
-  auto combos = ModalWatch::For<hoofline::ComboListDialog>([&](hoofline::ComboListDialog& w) {
-    saved = Save(w, out, "combinations.png");
-    w.close();
-  });
-  Press(hoofline::kKeyF11);
-  RunUntil([&] { return combos->done() && QApplication::activeModalWidget() == nullptr; });
-  if (!saved) {
-    std::fputs("hoofline_screenshots: no combination window appeared\n", stderr);
+  if (!SaveModalWindow<hoofline::ComboListDialog>(hoofline::kKeyF11, out, "combinations.png",
+                                                  "combination window")) {
     return 1;
   }
-
-  saved = false;
-  auto browser =
-      ModalWatch::For<hoofline::ChartBrowserDialog>([&](hoofline::ChartBrowserDialog& w) {
-        saved = Save(w, out, "chart-browser.png");
-        w.close();
-      });
-  Press(hoofline::kKeyF5);
-  RunUntil([&] { return browser->done() && QApplication::activeModalWidget() == nullptr; });
-  if (!saved) {
-    std::fputs("hoofline_screenshots: no chart browser appeared\n", stderr);
+  if (!SaveModalWindow<hoofline::ChartBrowserDialog>(hoofline::kKeyF5, out, "chart-browser.png",
+                                                     "chart browser")) {
     return 1;
   }
   RunUntil([&] { return QApplication::focusWidget() == form.nameEdit(); });
