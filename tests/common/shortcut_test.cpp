@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/desktop_folder.h"
-#include "tests/common/file_helpers.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 
 namespace hoofline {

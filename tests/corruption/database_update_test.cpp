@@ -12,7 +12,7 @@
 #include "dbwriter/database_image.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/temp_dir.h"
-#include "tests/viewer_support/started_viewer.h"
+#include "tests/support/viewer/started_viewer.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/utilities.h"
 

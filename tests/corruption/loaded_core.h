@@ -10,7 +10,7 @@
 #include "dbwriter/database_image.h"
 #include "tests/corruption/damage_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/viewer_support/started_viewer.h"
+#include "tests/support/viewer/started_viewer.h"
 
 namespace hoofline::corruption {
 

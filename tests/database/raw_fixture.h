@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "viewer/database/database_source.h"
 #include "viewer/database/race_key.h"
 
@@ -14,18 +15,15 @@ namespace hoofline::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh temporary folder (a fixture::TempDir), removed with everything in it.
 class TempFolder {
  public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
   // The folder with a trailing "/", as DataRoot has it.
   const std::string& Path() const { return path_; }
 
  private:
-  std::string path_;
+  fixture::TempDir dir_;
+  std::string path_ = dir_.Path() + "/";
 };
 
 // Where the writers below put their files: a folder on disk, or a database held in memory (the

@@ -1,0 +1,200 @@
+// F2 and the PRINT label: the text screen printed, as a PDF file when no printer is installed.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QtTest/QTest>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/qt/printer_setup_dialog.h"
+#include "tests/qt/gui_fixture.h"
+#include "viewer/qt/clickable_label.h"
+#include "viewer/qt/glass_view.h"
+#include "viewer/qt/main_form.h"
+#include "viewer/qt/name_edit.h"
+#include "viewer/qt/qt_hard_copy_printer.h"
+
+namespace hoofline::gui_test {
+namespace {
+
+using HardCopyTest = ViewerTest;
+
+// The PDF's text laid out as on the page (pdftotext from poppler-utils).
+QString PdfText(const QString& file) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", file, "-"});
+  if (!pdftotext.waitForFinished(30000)) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST_F(HardCopyTest, F2WritesThePagesAsAPdfNamedAfterTheTitle) {
+  Start();
+  ShowHorse("ALPHA");
+  Press(form_.get(), Qt::Key_F2);
+  const QString file = QString::fromStdString(folders_->Prints() + "/ALPHA.pdf");
+  ASSERT_TRUE(QFile::exists(file));
+  const QString text = PdfText(file);
+  // The rows, with the box lines printed as "-".
+  // (pdftotext's layout may widen the gaps between words.)
+  EXPECT_TRUE(text.simplified().contains("28 05Jan24- 5Aqu fast 6.0 1+ 1.0 - 20 -jockey one C25"))
+      << text.toStdString();
+  EXPECT_TRUE(text.section('\n', 0, 0).contains("ALPHA"));  // the title on top
+  EXPECT_TRUE(text.contains("trainer one")) << text.toStdString();
+  EXPECT_FALSE(text.contains(QChar(0x2502)));  // no box-drawing character on paper
+  // A brief notice says where it went, and the keyboard stays with the name field.
+  EXPECT_TRUE(form_->printNotice()->isVisible());
+  EXPECT_TRUE(form_->printNotice()->text().contains(file))
+      << form_->printNotice()->text().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), form_->nameEdit());
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(HardCopyTest, BeforeAnyReportTheNoticeIsPrintedUnderAnEmptyTitle) {
+  Start();
+  Press(form_.get(), Qt::Key_F2);
+  const QString file = QString::fromStdString(folders_->Prints() + "/Hoofline.pdf");
+  ASSERT_TRUE(QFile::exists(file));
+  const QString text = PdfText(file);
+  EXPECT_TRUE(text.contains("* IMPORTANT SYMBOL ADJUSTMENT FOR OFF/SYNTHETIC TRACKS *"));
+  EXPECT_TRUE(text.contains("--------------------------------------------------"))
+      << text.toStdString();
+}
+
+TEST_F(HardCopyTest, PrintLabelIsTealWhilePrintingAndMoneyGreenAfter) {
+  QColor whilePrinting;
+  adjustSettings_ = [&](ViewerSettings& settings) {
+    // Asked while the hard copy starts: the label's colour then is the one shown while printing.
+    settings.printerInstalled = [&] {
+      whilePrinting = form_->label("HardCopyLabel")->background();
+      return false;
+    };
+  };
+  Start();
+  ShowHorse("BRAVO");
+  Click(form_->label("HardCopyLabel"));
+  EXPECT_EQ(whilePrinting, QColor(0, 128, 128));
+  EXPECT_EQ(form_->label("HardCopyLabel")->background(), QColor(192, 220, 192));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(folders_->Prints() + "/BRAVO.pdf")));
+}
+
+TEST_F(HardCopyTest, AFolderThatCannotBeMadeIsReported) {
+  Start();
+  // A file where the prints folder should be.
+  std::filesystem::create_directories(folders_->Profile() + "/QuillmoorData/Hoofline");
+  QFile blocker(QString::fromStdString(folders_->Prints()));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Press(form_.get(), Qt::Key_F2);
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_.at(0).contains("could not be made")) << messages_.at(0).toStdString();
+  EXPECT_FALSE(form_->printNotice()->isVisible());
+}
+
+// pdfinfo's "Page size:" line.
+QString PdfPageSize(const QString& file) {
+  QProcess pdfinfo;
+  pdfinfo.start("pdfinfo", {file});
+  if (!pdfinfo.waitForFinished(30000)) return {};
+  for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+    if (line.startsWith("Page size:")) return line.mid(10).simplified();
+  }
+  return {};
+}
+
+TEST_F(HardCopyTest, F1SetsUpThePaperWithoutPrintingAndF2UsesIt) {
+  Start();
+  ShowHorse("ALPHA");
+  bool shown = false;
+  auto watch = WhenModal<PrinterSetupDialog>([&](PrinterSetupDialog* dialog) {
+    shown = true;
+    EXPECT_EQ(dialog->windowTitle(), "Printer Setup");
+    dialog->paperBox()->setCurrentIndex(dialog->paperBox()->findText("A4"));
+    dialog->SetLandscape(true);
+    dialog->accept();
+  });
+  Press(form_.get(), Qt::Key_F1);
+  ASSERT_TRUE(WaitUntil([&] { return watch.ran(); }));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(WaitForNameField());
+  // Nothing printed, no file written, nothing asked.
+  EXPECT_FALSE(std::filesystem::exists(folders_->Prints()));
+  EXPECT_TRUE(messages_.isEmpty());
+
+  Press(form_.get(), Qt::Key_F2);
+  const QString file = QString::fromStdString(folders_->Prints() + "/ALPHA.pdf");
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_TRUE(PdfPageSize(file).startsWith("842 x 595")) << PdfPageSize(file).toStdString();
+
+  // Cancelled, the set-up changes nothing.
+  auto cancel = WhenModal<PrinterSetupDialog>([&](PrinterSetupDialog* dialog) {
+    dialog->SetLandscape(false);
+    Press(dialog, Qt::Key_Escape);
+  });
+  Press(form_.get(), Qt::Key_F1);
+  ASSERT_TRUE(WaitUntil([&] { return cancel.ran(); }));
+  EXPECT_TRUE(WaitForNameField());
+  EXPECT_EQ(form_->printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// A disk that fills up while the PDF is written: the writes fail past a file size limit.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(HardCopyTest, AFullDiskIsReportedAndLeavesNoPartialFile) {
+  Start();
+  ShowHorse("ALPHA");
+  const QString file = QString::fromStdString(folders_->Prints() + "/ALPHA.pdf");
+  {
+    const FileSizeLimit full(2000);
+    Press(form_.get(), Qt::Key_F2);
+  }
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_.at(0).contains(file)) << messages_.at(0).toStdString();
+  EXPECT_TRUE(messages_.at(0).contains("nothing was printed")) << messages_.at(0).toStdString();
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_FALSE(form_->printNotice()->isVisible());
+  EXPECT_TRUE(WaitForNameField());
+
+  // With room again the same key prints.
+  Press(form_.get(), Qt::Key_F2);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_TRUE(form_->printNotice()->text().contains(file));
+}
+
+TEST(PrintFileName, KeepsNameCharactersAndReplacesTheRest) {
+  struct Case {
+    const char* title;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"ALPHA", "ALPHA"},  {"O'BRIEN'S DREAM", "O'BRIEN'S DREAM"}, {"", "Hoofline"},
+      {"   ", "Hoofline"}, {"../../etc/passwd", "_.._etc_passwd"}, {"A/B\\C:D", "A_B_C_D"},
+      {"..", "Hoofline"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintFileName(c.title), c.file) << c.title;
+  EXPECT_EQ(PrintFileName(std::string(150, 'X')).size(), 100);
+}
+
+}  // namespace
+}  // namespace hoofline::gui_test

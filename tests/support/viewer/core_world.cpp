@@ -1,0 +1,40 @@
+#include "tests/support/viewer/core_world.h"
+
+#include "common/cp437.h"
+
+namespace hoofline::testing {
+
+CoreWorld::CoreWorld(const fixture::FixtureDatabase& fixture, std::uint16_t today) {
+  Load(fixture, today);
+}
+
+CoreWorld::CoreWorld() {
+  fixture::FixtureDatabase fixture;
+  fixture::StandardWorld::Build(fixture);
+  Load(fixture, fixture::StandardWorld::kToday);
+}
+
+void CoreWorld::Load(const fixture::FixtureDatabase& fixture, std::uint16_t today) {
+  fixture.Write(dir.Path());
+  Start(dir.Path() + "/", today);
+}
+
+std::string RightTrimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string CoreWorld::Row(int n) const {
+  return RightTrimmed(Cp437ToUtf8(core.screen.row(n)));
+}
+
+std::string CoreWorld::GlassLine(std::size_t i) const {
+  return i < core.glass.lines.size() ? RightTrimmed(Cp437ToUtf8(core.glass.lines[i])) : "";
+}
+
+std::string Columns(const std::string& row, int first, int count) {
+  if (static_cast<std::size_t>(first - 1) >= row.size()) return {};
+  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+}
+
+}  // namespace hoofline::testing
