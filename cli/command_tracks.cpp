@@ -81,6 +81,7 @@ int RunTracksCommand(int argc, char** argv) {
       return 1;
     }
     std::vector<std::string> lines;
+    lines.reserve(tracks.size());
     for (const unsigned t : tracks) lines.push_back(TrackLine(t));
     PrintCp437Lines(lines);
     return 0;
