@@ -156,6 +156,30 @@ TEST_F(ChartBrowserTest, EnterOnARaceShowsItsChartThenTheCardAndBackToTheHorse) 
   EXPECT_NE(GlassText().find("MIKE"), std::string::npos) << GlassText();
 }
 
+// Enter takes the race the list marks as current even when it is only framed, not selected, as
+// a list shows its first line when it gets the focus by Tab on some platforms.
+TEST_F(ChartBrowserTest, EnterOnTheFramedRaceShowsItsChart) {
+  bool closedByTest = false;
+  auto watch = WhenModal<ChartBrowserDialog>([&](ChartBrowserDialog* window) {
+    PressRow(window->dateList(), 0);   // 9 March
+    PressRow(window->trackList(), 0);  // Aqu: races 1 and 2
+    Press(window, Qt::Key_Tab);        // to the races
+    window->raceList()->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    ASSERT_FALSE(window->raceList()->currentItem()->isSelected());
+    Press(window, Qt::Key_Return);
+    // Closed by the test only when Enter did not close it.
+    closedByTest = window->isVisible();
+    if (closedByTest) window->close();
+  });
+  Press(form_.get(), Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+  EXPECT_FALSE(closedByTest);
+  const std::string screen = GlassText();
+  EXPECT_NE(screen.find("Race#:  2"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("CHARLIE"), std::string::npos);
+}
+
 // A double-click on a race chooses it as Enter does; a double-click on the tracks chooses none.
 TEST_F(ChartBrowserTest, ADoubleClickOnARaceShowsItsChart) {
   bool stillOpen = false, closedByTest = false;

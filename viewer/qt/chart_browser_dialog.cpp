@@ -128,10 +128,10 @@ ChartBrowserDialog::ChartBrowserDialog(ChartBrowser& browser, Database& db,
       list->currentItem()->setSelected(true);
     };
   }
+  // Enter on the races takes the line the list marks, selected or only framed as current (the
+  // frame a list shows when it gets the focus by Tab is what the user sees as "this race").
   static_cast<ListBox*>(raceList_)->onEnter = [this] {
-    RaceListBoxChoose(raceList_->currentItem() != nullptr && raceList_->currentItem()->isSelected()
-                          ? raceList_->currentRow()
-                          : -1);
+    RaceListBoxChoose(raceList_->currentRow());
   };
   connect(raceList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { RaceListBoxChoose(raceList_->row(item)); });
