@@ -109,9 +109,8 @@ std::vector<std::string> RecentHorseNames(LoadedDatabase& loaded, std::size_t co
   const std::int64_t total = std::int64_t{horses.MainCount()} + horses.AddedCount();
   for (std::int64_t n = 1; n <= total; ++n) {
     const HorseRecord horse = horses.HorseRead(n);
-    ChartRecord starter;
     if (horse.LastRace() == kNoRace || KeyDay(horse.LastRace()) < since ||
-        loaded.db.charts.ChartFind(horse.LastRace(), starter) < 1) {
+        !loaded.db.charts.ChartFind(horse.LastRace()).Found()) {
       continue;
     }
     std::string name = UnpackName(horse.PackedName(), 16, 24, 24);

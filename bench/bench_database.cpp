@@ -75,11 +75,10 @@ std::vector<RaceKey> RandomKeys(const Charts& charts, std::size_t count, bool re
 void ChartFindOver(benchmark::State& state, bool reachableOnly) {
   LoadedDatabase loaded;
   const std::vector<RaceKey> keys = RandomKeys(loaded.db.charts, 4096, reachableOnly);
-  ChartRecord buffer;
   std::size_t i = 0, found = 0;
   for (auto _ : state) {
-    const std::int32_t result = loaded.db.charts.ChartFind(keys[i++ & 4095], buffer);
-    found += result > 0;
+    const ChartFound result = loaded.db.charts.ChartFind(keys[i++ & 4095]);
+    found += result.Found();
     benchmark::DoNotOptimize(result);
   }
   state.counters["found_share"] = Share(found, i);
@@ -100,9 +99,8 @@ BENCHMARK(BM_ChartFindWholeMap)->Unit(benchmark::kNanosecond);
 // A key that is in neither run: both passes run to the end.
 void BM_ChartFindMiss(benchmark::State& state) {
   LoadedDatabase loaded;
-  ChartRecord buffer;
   const RaceKey missing = MakeRaceKey(loaded.globals.LastChartDay, 0xFE00) | 1;
-  for (auto _ : state) benchmark::DoNotOptimize(loaded.db.charts.ChartFind(missing, buffer));
+  for (auto _ : state) benchmark::DoNotOptimize(loaded.db.charts.ChartFind(missing));
 }
 BENCHMARK(BM_ChartFindMiss)->Unit(benchmark::kNanosecond);
 

@@ -58,10 +58,10 @@ int StartsInChain(Database& db, const StartupGlobals& globals, RaceKey last) {
   RaceKey key = last;
   while (key != kNoRace && starts < kMostStarts) {
     if (KeyDay(key) < globals.FirstChartDay) break;
-    ChartRecord starter;
-    if (db.charts.ChartFind(key, starter) <= 0) break;
+    const ChartFound found = db.charts.ChartFind(key);
+    if (!found.Found()) break;
     ++starts;
-    key = starter.PreviousRace();
+    key = found.chart.PreviousRace();
   }
   return starts;
 }

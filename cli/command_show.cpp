@@ -138,14 +138,13 @@ int RunShowCommand(int argc, char** argv) {
           TrackNumberOfCode(args.race->track, TracksOnDay(globals, args.race->day));
       const RaceKey key =
           MakeRaceKey(args.race->day, CardRaceWord(track.value_or(0), args.race->race));
-      ChartRecord header;
-      const std::int32_t record = track ? db.charts.ChartFind(key, header) : 0;
-      if (record <= 0) {
+      const ChartFound found = track ? db.charts.ChartFind(key) : ChartFound{};
+      if (!found.Found()) {
         std::cerr << "hoofline show: no race " << args.race->race << " at " << args.race->track
                   << " on " << DayText(args.race->day) << "\n";
         return 1;
       }
-      core.Input([&] { core.ShowCardRace(key, record); });
+      core.Input([&] { core.ShowCardRace(key, static_cast<std::int32_t>(found.record)); });
     } else {
       host.SetNameText(args.name);
       core.NameEditKey(kKeyEnter, CharacterOfKey(kKeyEnter));

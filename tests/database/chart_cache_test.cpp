@@ -33,14 +33,13 @@ Bytes ReadWhole(const std::string& path) {
 
 // The search as the plain procedure states it: every candidate read from the file's bytes.
 struct PlainResult {
-  std::int32_t result = 0;
-  ChartRecord record;
+  std::uint32_t record = 0;  // 0: no race
+  ChartRecord chart;
   std::vector<std::int64_t> positions;
 };
 
 PlainResult PlainChartFind(const Bytes& map, const Bytes& idx, RaceKey key) {
   PlainResult out;
-  out.result = Charts::kNoRaceResult;
   if (KeyDay(key) == 0xFFFF) return out;
   const std::int64_t main = static_cast<std::int32_t>(LoadLE32(&map[0]));
   const std::int64_t added = static_cast<std::int32_t>(LoadLE32(&map[4]));
@@ -55,19 +54,16 @@ PlainResult PlainChartFind(const Bytes& map, const Bytes& idx, RaceKey key) {
     raceRecord = LoadLE32(record + 4);
     return candidate < target ? -1 : (candidate > target ? 1 : 0);
   };
-  auto moved = [&](std::int64_t p) { out.result = static_cast<std::int32_t>(-p); };
+  auto moved = [](std::int64_t) {};
   std::optional<std::int64_t> found =
       HalvingSearch(Charts::kSearchStart, SearchRun{1, main}, compare, moved);
   if (!found)
     found = HalvingSearch(Charts::kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
   if (!found) return out;
   const std::uint32_t record = raceRecord + KeyEntryIndex(key);
-  if (record == 0 || record >= Charts::kRecordLimit || record >= kIdxRecords) {
-    out.result = Charts::kNoRaceResult;
-    return out;
-  }
-  std::copy_n(&idx[std::size_t{32} * record], 32, out.record.bytes.begin());
-  out.result = static_cast<std::int32_t>(record);
+  if (record == 0 || record >= Charts::kRecordLimit || record >= kIdxRecords) return out;
+  std::copy_n(&idx[std::size_t{32} * record], 32, out.chart.bytes.begin());
+  out.record = record;
   return out;
 }
 
@@ -140,17 +136,12 @@ TEST(ChartCache, GivesTheSameResultsAsThePlainSearchOverABigMap) {
     for (RaceKey key : keys) {
       const PlainResult plain = PlainChartFind(mapBytes, idx, key);
       trace.positions.clear();
-      ChartRecord buffer;
-      buffer.bytes.fill(0xAB);
-      const std::int32_t result = charts.ChartFind(key, buffer);
-      ASSERT_EQ(result, plain.result) << std::hex << key;
+      const ChartFound result = charts.ChartFind(key);
+      ASSERT_EQ(result.record, plain.record) << std::hex << key;
+      ASSERT_EQ(result.Found(), plain.record != 0) << std::hex << key;
       ASSERT_EQ(trace.positions, plain.positions) << std::hex << key;
-      if (result > 0) {
-        ASSERT_EQ(buffer.bytes, plain.record.bytes) << std::hex << key;
-        ++found;
-      } else {
-        ASSERT_EQ(buffer.bytes[0], 0xAB) << "a miss leaves the buffer";
-      }
+      ASSERT_EQ(result.chart.bytes, plain.chart.bytes) << std::hex << key;
+      found += result.Found();
     }
   }
   EXPECT_GE(found, 2 * present);  // the present ones in both rounds
@@ -169,12 +160,11 @@ TEST(ChartCache, AReopenedStoreForgetsTheRecordsOfTheFormerMap) {
     testing::WriteSparseFile(folder->Path(), "CHART.IDX", 32 * 10);
   }
   Charts charts;
-  ChartRecord buffer;
   charts.ChartOpen(first.Path());
-  ASSERT_EQ(charts.ChartFind(KeyOf(100 + 511, 2, 1), buffer), 5);
+  ASSERT_EQ(charts.ChartFind(KeyOf(100 + 511, 2, 1)).record, 5u);
   charts.ChartOpen(second.Path());
-  EXPECT_LE(charts.ChartFind(KeyOf(100 + 511, 2, 1), buffer), 0);
-  EXPECT_EQ(charts.ChartFind(KeyOf(3000 + 511, 2, 1), buffer), 5);
+  EXPECT_FALSE(charts.ChartFind(KeyOf(100 + 511, 2, 1)).Found());
+  EXPECT_EQ(charts.ChartFind(KeyOf(3000 + 511, 2, 1)).record, 5u);
 }
 
 }  // namespace

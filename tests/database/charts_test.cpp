@@ -14,7 +14,12 @@ using testing::TempFolder;
 using testing::WriteChartMap;
 using testing::WriteCharts;
 
-constexpr std::int32_t kNoRaceResult = Charts::kNoRaceResult;
+// A miss: no record number and a blank record.
+void ExpectNoRace(const ChartFound& found, RaceKey key) {
+  EXPECT_FALSE(found.Found()) << std::hex << key;
+  EXPECT_EQ(found.record, 0u) << std::hex << key;
+  EXPECT_EQ(found.chart.bytes, ChartRecord{}.bytes) << std::hex << key;
+}
 
 class ChartFindTest : public ::testing::Test {
  protected:
@@ -23,16 +28,11 @@ class ChartFindTest : public ::testing::Test {
     charts_.ChartOpen(files_);
     charts_.SetSearchTrace(&trace_);
   }
-  std::int32_t Find(RaceKey key) {
-    buffer_ = ChartRecord{};
-    buffer_.bytes.fill(0xAB);
-    return charts_.ChartFind(key, buffer_);
-  }
+  ChartFound Find(RaceKey key) { return charts_.ChartFind(key); }
 
   MemoryDatabase files_;
   Charts charts_;
   SearchTrace trace_;
-  ChartRecord buffer_;
   std::vector<std::uint32_t> headers_;
 };
 
@@ -59,21 +59,21 @@ TEST_F(ChartFindTest, FindsStartersAndHeadersOfBothRuns) {
       {KeyOf(200, 70, 1, 6), 7, 6},  // last record of the added run
   };
   for (const Case& c : cases) {
-    const std::int32_t result = Find(c.key);
-    const std::uint32_t expected = headers_[c.race] + c.entry;
-    EXPECT_EQ(result, static_cast<std::int32_t>(expected)) << std::hex << c.key;
-    EXPECT_EQ(buffer_.Key(), c.key) << "the record is in the buffer";
+    const ChartFound found = Find(c.key);
+    EXPECT_TRUE(found.Found()) << std::hex << c.key;
+    EXPECT_EQ(found.record, headers_[c.race] + c.entry) << std::hex << c.key;
+    EXPECT_EQ(found.chart.Key(), c.key) << "the record found comes with it";
   }
   // The header carries its fields.
-  Find(KeyOf(101, 2, 1, 0));
-  EXPECT_EQ(buffer_.Starters(), 5);
-  EXPECT_EQ(buffer_.Distance(), 1320);
-  Find(KeyOf(101, 2, 1, 2));
-  EXPECT_EQ(buffer_.Horse(), 1002u);
-  EXPECT_EQ(buffer_.PreviousRace(), kNoRace);
+  const ChartFound header = Find(KeyOf(101, 2, 1, 0));
+  EXPECT_EQ(header.chart.Starters(), 5);
+  EXPECT_EQ(header.chart.Distance(), 1320);
+  const ChartFound starter = Find(KeyOf(101, 2, 1, 2));
+  EXPECT_EQ(starter.chart.Horse(), 1002u);
+  EXPECT_EQ(starter.chart.PreviousRace(), kNoRace);
 }
 
-TEST_F(ChartFindTest, MissesAreNotPositiveAndLeaveTheBufferUntouched) {
+TEST_F(ChartFindTest, MissesFindNoRecord) {
   Open({{KeyOf(100, 2, 1)}, {KeyOf(100, 2, 3)}, {KeyOf(101, 6, 1)}});
   const RaceKey misses[] = {
       KeyOf(100, 2, 2, 1),               // race number absent on a day and track that exist
@@ -84,39 +84,35 @@ TEST_F(ChartFindTest, MissesAreNotPositiveAndLeaveTheBufferUntouched) {
       0x00000000,           0x0000001F,  // equal to the low sentinel once masked
       0xFFFE0000 | 0xFFFF,
   };
-  for (RaceKey key : misses) {
-    EXPECT_LE(Find(key), 0) << std::hex << key;
-    EXPECT_EQ(buffer_.bytes[0], 0xAB) << std::hex << key;
-  }
-  EXPECT_EQ(Find(KeyOf(100, 2, 3, 1)), static_cast<std::int32_t>(headers_[1] + 1));
+  for (RaceKey key : misses) ExpectNoRace(Find(key), key);
+  EXPECT_EQ(Find(KeyOf(100, 2, 3, 1)).record, headers_[1] + 1);
 }
 
 TEST_F(ChartFindTest, DayFFFFReadsNothing) {
   Open({{KeyOf(100, 2, 1)}});
   for (RaceKey key : {kNoRace, RaceKey{0xFFFF0000}, RaceKey{0xFFFF08A3}}) {
     trace_.positions.clear();
-    EXPECT_EQ(Find(key), kNoRaceResult);
+    ExpectNoRace(Find(key), key);
     EXPECT_TRUE(trace_.positions.empty());
-    EXPECT_EQ(buffer_.bytes[0], 0xAB);
   }
 }
 
 TEST_F(ChartFindTest, AnEmptyAddedRunReadsNothingAndAMissEndsNextToTheRun) {
   Open({{KeyOf(100, 2, 1)}, {KeyOf(101, 2, 1)}, {KeyOf(102, 2, 1)}});
   // Past every key: the main run ends on record 3; the empty added run (records 4..3) then
-  // halves through sentinel positions only and ends on position 3.
-  EXPECT_EQ(Find(KeyOf(500, 2, 1)), -3);
+  // halves through sentinel positions only, reading no record.
+  ExpectNoRace(Find(KeyOf(500, 2, 1)), KeyOf(500, 2, 1));
   EXPECT_EQ(trace_.positions, (std::vector<std::int64_t>{2, 3}));
   trace_.positions.clear();
-  EXPECT_EQ(Find(KeyOf(10, 2, 1)), -3);  // ends in the added pass as well
+  ExpectNoRace(Find(KeyOf(10, 2, 1)), KeyOf(10, 2, 1));
   EXPECT_EQ(trace_.positions, (std::vector<std::int64_t>{2, 1}));
 }
 
 TEST_F(ChartFindTest, AnEmptyMainRunIsSkipped) {
   Open({}, {{KeyOf(100, 2, 1), 3}, {KeyOf(101, 2, 1), 3}});
-  EXPECT_EQ(Find(KeyOf(101, 2, 1, 2)), static_cast<std::int32_t>(headers_[1] + 2));
+  EXPECT_EQ(Find(KeyOf(101, 2, 1, 2)).record, headers_[1] + 2);
   trace_.positions.clear();
-  EXPECT_LE(Find(KeyOf(5, 2, 1, 2)), 0);
+  ExpectNoRace(Find(KeyOf(5, 2, 1, 2)), KeyOf(5, 2, 1, 2));
   for (std::int64_t p : trace_.positions) EXPECT_GE(p, 1);
 }
 
@@ -129,7 +125,9 @@ TEST_F(ChartFindTest, RepeatedLookupsThroughTheCacheGiveTheSameResults) {
   Open(main);
   for (int round = 0; round < 3; ++round) {
     for (unsigned i : {0u, 127u, 128u, 129u, 255u, 256u, 299u}) {
-      EXPECT_EQ(Find(main[i].key | 1), static_cast<std::int32_t>(headers_[i] + 1)) << i;
+      const ChartFound found = Find(main[i].key | 1);
+      EXPECT_EQ(found.record, headers_[i] + 1) << i;
+      EXPECT_EQ(found.chart.Key(), main[i].key | 1) << i;
     }
   }
 }
@@ -141,18 +139,16 @@ TEST(ChartFindLimits, RecordNumbersUpTo3FFFFFAreAccepted) {
   const RaceKey zero = KeyOf(100, 2, 3);
   WriteChartMap(folder.Path(), 3, 0,
                 {{accepted, 0x3FFFFF - 4}, {rejected, 0x3FFFFF - 4}, {zero, 0}});
-  // A CHART.IDX of exactly 0x400000 records, so that record 0x400000 would be past its end.
+  // A CHART.IDX of exactly 0x400000 records, so that reading record 0x400000 would raise: a
+  // rejected match must not read it.
   testing::WriteSparseFile(folder.Path(), "CHART.IDX", 0x400000ull * 32);
   Charts charts;
   charts.ChartOpen(folder.Path());
-  ChartRecord buffer;
-  buffer.bytes.fill(0xAB);
-  EXPECT_EQ(charts.ChartFind(accepted | 4, buffer), 0x3FFFFF);
-  EXPECT_EQ(buffer.bytes[0], 0);  // record 0x3FFFFF was read
-  buffer.bytes.fill(0xAB);
-  EXPECT_EQ(charts.ChartFind(rejected | 5, buffer), kNoRaceResult);
-  EXPECT_EQ(charts.ChartFind(zero | 0, buffer), kNoRaceResult);
-  EXPECT_EQ(buffer.bytes[0], 0xAB);
+  const ChartFound last = charts.ChartFind(accepted | 4);
+  EXPECT_TRUE(last.Found());
+  EXPECT_EQ(last.record, 0x3FFFFFu);
+  ExpectNoRace(charts.ChartFind(rejected | 5), rejected | 5);
+  ExpectNoRace(charts.ChartFind(zero | 0), zero);
 }
 
 TEST(ChartFindLimits, AMapPastTheCacheAndTwiceTheStartValueIsSearchedWhole) {
@@ -171,13 +167,11 @@ TEST(ChartFindLimits, AMapPastTheCacheAndTwiceTheStartValueIsSearchedWhole) {
   testing::WriteSparseFile(folder.Path(), "CHART.IDX", std::uint64_t{count + 40} * 32);
   Charts charts;
   charts.ChartOpen(folder.Path());
-  ChartRecord buffer;
   for (std::uint32_t i : {0u, 127u, 0x7FFFFu, 0x80000u - 1, 0x80000u, 0x80000u + 127, 0xFFFFEu,
                           0xFFFFFu, 0x100000u, count - 1}) {
-    EXPECT_EQ(charts.ChartFind(records[i].first | 2, buffer), static_cast<std::int32_t>(i + 3))
-        << std::hex << i;
+    EXPECT_EQ(charts.ChartFind(records[i].first | 2).record, i + 3) << std::hex << i;
   }
-  EXPECT_LE(charts.ChartFind(KeyOf(60000, 2, 1), buffer), 0);
+  ExpectNoRace(charts.ChartFind(KeyOf(60000, 2, 1)), KeyOf(60000, 2, 1));
 }
 
 TEST(ChartStore, OpenReadsTheCountsAndCloseClosesBothFiles) {
@@ -209,9 +203,8 @@ TEST(ChartStore, HeaderCountsPastTheFileRaiseInsteadOfReadingOutside) {
                 {{KeyOf(100, 2, 1), 1}, {KeyOf(101, 2, 1), 1}, {KeyOf(102, 2, 1), 1}});
   Charts charts;
   charts.ChartOpen(files);
-  ChartRecord buffer;
   try {
-    charts.ChartFind(KeyOf(900, 2, 1), buffer);
+    charts.ChartFind(KeyOf(900, 2, 1));
     FAIL() << "expected DatabaseError";
   } catch (const DatabaseError& e) {
     EXPECT_EQ(std::string(e.what()),

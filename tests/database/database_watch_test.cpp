@@ -84,8 +84,7 @@ TEST_F(Watch, FilesRewrittenLargerAndSmallerAreLoadedAgain) {
   EXPECT_TRUE(watch_.Refresh(db_, globals_));
   EXPECT_EQ(db_.charts.MainCount(), 2);
   EXPECT_EQ(globals_.LastChartDay, 16450);
-  ChartRecord record;
-  EXPECT_GT(db_.charts.ChartFind(KeyOf(16450, 5, 1, 1), record), 0);
+  EXPECT_TRUE(db_.charts.ChartFind(KeyOf(16450, 5, 1, 1)).Found());
   EXPECT_FALSE(watch_.Refresh(db_, globals_));
 }
 

@@ -49,23 +49,23 @@ TEST(WriterReadback, CareersPeopleAndAddedRuns) {
   EXPECT_EQ(UnpackName(db.horses.HorseName(horse), 24, 24), PadText(24, "SAMPLE HORSE"));
 
   // The career chain: LastRace -> the added-run start at track 70 -> the main-run start.
-  ChartRecord chart;
-  const std::int32_t newest = db.charts.ChartFind(found.LastRace(), chart);
-  ASSERT_GT(newest, 0);
+  const ChartFound newest = db.charts.ChartFind(found.LastRace());
+  ASSERT_TRUE(newest.Found());
+  const ChartRecord& chart = newest.chart;
   EXPECT_EQ(KeyDay(chart.Key()), second);
   EXPECT_EQ(SplitRaceWord(KeyRaceWord(chart.Key())).track, 70u);
   EXPECT_EQ(chart.HorseNumber(), horse);
   EXPECT_EQ(chart.FinishPlace(), 2);
   const RaceKey previous = chart.PreviousRace();
-  const std::int32_t older = db.charts.ChartFind(previous, chart);
-  ASSERT_GT(older, 0);
-  EXPECT_EQ(KeyDay(chart.Key()), first);
-  EXPECT_EQ(SplitRaceWord(KeyRaceWord(chart.Key())).race, 7u);
-  EXPECT_EQ(chart.TrainerNumber(), trainer);
-  EXPECT_EQ(chart.JockeyNumber(), jockey);
-  EXPECT_LE(db.charts.ChartFind(chart.PreviousRace(), chart), 0);  // the end of the chain
+  const ChartFound older = db.charts.ChartFind(previous);
+  ASSERT_TRUE(older.Found());
+  EXPECT_EQ(KeyDay(older.chart.Key()), first);
+  EXPECT_EQ(SplitRaceWord(KeyRaceWord(older.chart.Key())).race, 7u);
+  EXPECT_EQ(older.chart.TrainerNumber(), trainer);
+  EXPECT_EQ(older.chart.JockeyNumber(), jockey);
+  EXPECT_FALSE(db.charts.ChartFind(older.chart.PreviousRace()).Found());  // the end of the chain
   // The race header is the starter's record minus its EntryIndex.
-  const ChartRecord header = db.charts.ChartRead(older - KeyEntryIndex(previous));
+  const ChartRecord header = db.charts.ChartRead(older.record - KeyEntryIndex(previous));
   EXPECT_EQ(header.EntryIndex(), 0u);
   EXPECT_GE(header.Starters(), 1);
 

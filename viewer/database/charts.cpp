@@ -102,8 +102,8 @@ void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
   for (std::uint64_t offset = 0; offset < n * 32; offset += 64) __builtin_prefetch(bytes + offset);
 }
 
-std::int32_t Charts::ChartFind(RaceKey key, ChartRecord& buffer) {
-  std::int32_t result = kNoRaceResult;
+ChartFound Charts::ChartFind(RaceKey key) {
+  ChartFound result;
   if (KeyDay(key) == 0xFFFF) return result;  // includes kNoRace
 
   const std::uint32_t entry = KeyEntryIndex(key);
@@ -123,7 +123,7 @@ std::int32_t Charts::ChartFind(RaceKey key, ChartRecord& buffer) {
     }
     return order;
   };
-  auto moved = [&](std::int64_t p) { result = static_cast<std::int32_t>(-p); };
+  auto moved = [](std::int64_t) {};
 
   const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
   const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
@@ -134,11 +134,12 @@ std::int32_t Charts::ChartFind(RaceKey key, ChartRecord& buffer) {
   map_.CheckIntact();  // a cut file reads as zero keys: no result from it
   if (!found) return result;
 
-  // Checked before reading, so a rejected match leaves the buffer untouched.
+  // Checked before reading: a rejected match reads nothing.
   const std::uint32_t record = raceRecord + entry;
-  if (record == 0 || record >= kRecordLimit) return kNoRaceResult;
-  buffer = ChartRead(record);
-  return static_cast<std::int32_t>(record);
+  if (record == 0 || record >= kRecordLimit) return result;
+  result.chart = ChartRead(record);
+  result.record = record;
+  return result;
 }
 
 }  // namespace hoofline

@@ -12,12 +12,18 @@
 
 namespace hoofline {
 
+// What a chart search found: the CHART.IDX record of a starter (or of a race header), or none.
+struct ChartFound {
+  std::uint32_t record = 0;  // the record number (1 .. 0x3FFFFF), or 0 when the race is not there
+  ChartRecord chart;         // found: record `record`; otherwise blank
+
+  bool Found() const { return record != 0; }
+};
+
 // The chart files: CHART.MAP (sorted race index, 8-byte records) and CHART.IDX (race blocks of
 // 32-byte records).
 class Charts {
  public:
-  static constexpr std::int32_t kNoRaceResult = static_cast<std::int32_t>(0xFFC00000u);
-
   void ChartOpen(const std::string& folder);
   void ChartOpen(const DatabaseSource& source);
   void ChartClose();
@@ -30,9 +36,10 @@ class Charts {
 
   ChartMapRecord ChartMapRead(std::int64_t n) const;
   ChartRecord ChartRead(std::int64_t n) const;
-  // Finds the CHART.IDX record of a starter (or header) from its key. Positive: the record
-  // number, and the record is in `buffer`. 0 or below: no such race; `buffer` untouched.
-  std::int32_t ChartFind(RaceKey key, ChartRecord& buffer);
+  // Finds the CHART.IDX record of a starter (or header) from its key: a day of 0xFFFF, a key in
+  // neither run or a record number of 0 or of kRecordLimit and more is no race. CHART.IDX is
+  // read only for a race found.
+  ChartFound ChartFind(RaceKey key);
   // Asks the memory for CHART.IDX records first .. first + count - 1 (those inside the file) ahead
   // of reading them, so that the reads of one race block overlap; changes no result.
   void PrefetchRecords(std::int64_t first, std::int64_t count) const;

@@ -11,8 +11,9 @@ namespace {
 // The header of the race a start belongs to: the key with entry index 0, whatever its day.
 void ReadLastRace(Charts& charts, RaceKey lastRace, ComboFacts& facts) {
   if (lastRace == kNoRace) return;
-  ChartRecord header;
-  if (charts.ChartFind(KeyOfRaceHeader(lastRace), header) < 1) return;
+  const ChartFound found = charts.ChartFind(KeyOfRaceHeader(lastRace));
+  if (!found.Found()) return;
+  const ChartRecord& header = found.chart;
   facts.lastFound = true;
   facts.turf = (header.SurfaceCondition() & 1) != 0;
   facts.distance = header.Distance();
@@ -34,8 +35,9 @@ void WalkComboCareers(Database& db, Combinations& built, DayNumber firstChartDay
     RaceKey key = lastRace;
     for (std::uint32_t n = 0; n < kCareerLimit; ++n) {
       if (key == kNoRace || KeyDay(key) < firstChartDay) break;
-      ChartRecord starter;
-      if (db.charts.ChartFind(key, starter) < 1) break;
+      const ChartFound found = db.charts.ChartFind(key);
+      if (!found.Found()) break;
+      const ChartRecord& starter = found.chart;
       const CareerStart start{starter.Trainer(), starter.Jockey(), starter.FinishPlace()};
       built.careers.push_back(start);
       ++facts.startCount;

@@ -98,17 +98,17 @@ void HorseReportWriter::Run(const std::string& name) {
   for (int i = 1; i <= kListedStarts; ++i) {
     const RaceKey raceKey = report.RaceKeys[i];
     if (raceKey == kNoRace || KeyDay(raceKey) < ctx_.globals.FirstChartDay) break;
-    ChartRecord starter;
-    const std::int32_t found = ctx_.db.charts.ChartFind(raceKey, starter);
-    if (found < 1) break;
-    report.RaceEntries[i] = found;
-    report.RaceKeys[i + 1] = starter.PreviousRace();
+    const ChartFound found = ctx_.db.charts.ChartFind(raceKey);
+    if (!found.Found()) break;
+    report.RaceEntries[i] = static_cast<std::int32_t>(found.record);
+    report.RaceKeys[i + 1] = found.chart.PreviousRace();
     ++report.RaceCount;
     if (i <= kWrittenStarts) {
       // The start line reads the header, the runner-up and the class record of this race
       // block: fetched together, they cost one wait instead of three.
-      ctx_.db.charts.PrefetchRecords(found - KeyEntryIndex(raceKey), kBlockRecords);
-      WriteStart(i, starter);
+      ctx_.db.charts.PrefetchRecords(std::int64_t{found.record} - KeyEntryIndex(raceKey),
+                                     kBlockRecords);
+      WriteStart(i, found.chart);
     }
   }
   screen.WriteLine(BottomTemplate());

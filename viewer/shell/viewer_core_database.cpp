@@ -43,21 +43,20 @@ bool UpdateStartupNotice(GlassModel& glass, ScreenLines& screen, const std::stri
 // race the new files do not hold (as the report's walk of the career ends at a race it cannot
 // find); a chart shown of a race that is gone leaves nothing to step along its card.
 void FindRaceEntriesAgain(Database& db, ReportState& report, NavigationState& nav) {
-  ChartRecord record;
   const std::size_t last = std::min<std::size_t>(report.RaceCount, report.RaceKeys.size() - 1);
   for (std::size_t slot = 1; slot <= last; ++slot) {
-    const std::int32_t found = db.charts.ChartFind(report.RaceKeys[slot], record);
-    if (found <= 0) {
+    const ChartFound found = db.charts.ChartFind(report.RaceKeys[slot]);
+    if (!found.Found()) {
       report.RaceCount = static_cast<std::uint16_t>(slot - 1);
       break;
     }
-    report.RaceEntries[slot] = found;
+    report.RaceEntries[slot] = static_cast<std::int32_t>(found.record);
   }
   report.SelectedRace = std::min(report.SelectedRace, report.RaceCount);
   if (!nav.HorseShown) {  // slot 0 holds the race shown
-    const std::int32_t found = db.charts.ChartFind(report.RaceKeys[0], record);
-    if (found > 0) {
-      report.RaceEntries[0] = found;
+    const ChartFound found = db.charts.ChartFind(report.RaceKeys[0]);
+    if (found.Found()) {
+      report.RaceEntries[0] = static_cast<std::int32_t>(found.record);
     } else {
       nav.HorseShown = true;
     }

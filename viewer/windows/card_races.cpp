@@ -68,10 +68,10 @@ std::vector<CardRace> CardRaces(Database& db, DayNumber day, unsigned track) {
   std::vector<CardRace> races;
   for (unsigned n = 1; n <= kLastRaceNumber; ++n) {
     const RaceKey key = MakeRaceKey(day, CardRaceWord(track, n));
-    ChartRecord header;
-    const std::int32_t record = db.charts.ChartFind(key, header);
-    if (record <= 0) continue;
-    races.push_back({key, record, RaceLine(db, n, record, header)});
+    const ChartFound found = db.charts.ChartFind(key);
+    if (!found.Found()) continue;
+    const auto record = static_cast<std::int32_t>(found.record);
+    races.push_back({key, record, RaceLine(db, n, record, found.chart)});
   }
   return races;
 }
