@@ -9,7 +9,8 @@ namespace hoofline {
 
 namespace {
 constexpr RaceKey kEntryBits = 0x1Fu;
-}
+constexpr RaceKey kFilledBit = 0x01u;  // inside kEntryBits
+}  // namespace
 
 void Charts::ChartOpen(const std::string& folder) {
   ChartOpen(DiskFolder(folder));
@@ -33,7 +34,6 @@ void Charts::ChartOpen(const DatabaseSource& source) {
   const auto entries =
       static_cast<std::size_t>(std::max<std::int64_t>(lastRecord, 0) / kCacheStride + 1);
   cache_.assign(entries, MapEntry{});
-  cacheFilled_.assign(entries, 0);
   open_ = true;
 }
 
@@ -68,13 +68,12 @@ Charts::MapEntry Charts::MapCandidate(std::int64_t p) {
   if (trace_ != nullptr) trace_->positions.push_back(p);
   const auto entry = static_cast<std::uint64_t>(p / kCacheStride);
   const bool cached = p % kCacheStride == 0 && entry < cache_.size();
-  if (cached && cacheFilled_[entry]) return cache_[entry];
+  if (cached && (cache_[entry].raceKey & kFilledBit) != 0) {
+    return {cache_[entry].raceKey & ~kEntryBits, cache_[entry].raceRecord};
+  }
   const std::uint8_t* record = map_.Record(p);
   const MapEntry read{LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
-  if (cached) {
-    cache_[entry] = read;
-    cacheFilled_[entry] = 1;
-  }
+  if (cached) cache_[entry] = {read.raceKey | kFilledBit, read.raceRecord};
   return read;
 }
 

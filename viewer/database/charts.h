@@ -72,9 +72,9 @@ class Charts {
   bool open_ = false;
   // ChartCache: entry i holds CHART.MAP record 128 x i once read, for every such position of
   // both runs that the file holds (the widened search of a big map visits its top levels far
-  // above 0x80000). A separate filled flag, since a real key may be 0.
+  // above 0x80000). A filled entry has bit 0 of its key set: a real key may be 0, and the
+  // EntryIndex bits are never compared.
   std::vector<MapEntry> cache_;
-  std::vector<std::uint8_t> cacheFilled_;
   SearchTrace* trace_ = nullptr;
 };
 

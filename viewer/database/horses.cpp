@@ -25,6 +25,16 @@ void Horses::HorseOpen(const DatabaseSource& source) {
   const std::uint8_t* header = idx_.Header();
   mainCount_ = static_cast<std::int32_t>(LoadLE32(header));
   addedCount_ = static_cast<std::int32_t>(LoadLE32(header + 4));
+  // What the searches keep belongs to the file they read; a reopened store may see another one.
+  const std::int64_t runEnd =
+      std::max<std::int64_t>(mainCount_, 0) + std::max<std::int64_t>(addedCount_, 0);
+  const std::int64_t lastRecord =
+      std::min<std::int64_t>(runEnd, static_cast<std::int64_t>(idx_.RecordCount()) - 1);
+  const auto entries =
+      static_cast<std::size_t>(std::max<std::int64_t>(lastRecord, 0) / kCacheStride + 1);
+  nameCache_.assign(entries, PackedNameBytes{});
+  nameCacheFilled_.assign(entries, 0);
+  pageAsked_.assign(static_cast<std::size_t>(idx_.RecordCount() / kCacheStride + 1), 0);
   open_ = true;
 }
 
@@ -52,6 +62,60 @@ HorseRecord Horses::HorseRead(std::int64_t n) const {
   return horse;
 }
 
+namespace {
+// Once the search has narrowed to a few pages of HORSE.IDX, they are asked for in one disk
+// request: a cold search then waits once for them, not once for each of its last levels.
+constexpr std::int64_t kNarrowed = 256;  // records, 8 kB either side
+}  // namespace
+
+const std::uint8_t* Horses::NameAt(std::int64_t p) const {
+  const auto entry = static_cast<std::uint64_t>(p / kCacheStride);
+  const bool cached = p % kCacheStride == 0 && entry < nameCache_.size();
+  if (cached && nameCacheFilled_[entry]) return nameCache_[entry].data();
+  const std::uint8_t* record = idx_.Record(p);
+  if (!cached) return record;
+  std::copy_n(record, nameCache_[entry].size(), nameCache_[entry].begin());
+  idx_.CheckIntact();  // a cut file's zero bytes are never kept
+  nameCacheFilled_[entry] = 1;
+  return nameCache_[entry].data();
+}
+
+// The hint costs a system call even when the pages are in memory already, so a page is asked
+// for once while the file is open; a page dropped from memory since then is read when touched.
+void Horses::AskAround(std::int64_t p) const {
+  const std::int64_t first = std::max<std::int64_t>(p - kNarrowed + 1, 0);
+  const std::int64_t last = p + kNarrowed - 1;
+  const auto firstPage = static_cast<std::size_t>(first / kCacheStride);
+  const std::size_t lastPage =
+      std::min(static_cast<std::size_t>(last / kCacheStride), pageAsked_.size() - 1);
+  if (firstPage > lastPage) return;
+  bool asked = true;
+  for (std::size_t page = firstPage; page <= lastPage; ++page) asked = asked && pageAsked_[page];
+  if (asked) return;
+  idx_.WillNeed(p - kNarrowed + 1, 2 * kNarrowed - 1);
+  std::fill(pageAsked_.begin() + static_cast<std::ptrdiff_t>(firstPage),
+            pageAsked_.begin() + static_cast<std::ptrdiff_t>(lastPage) + 1, 1);
+}
+
+void Horses::PrefetchAhead(std::int64_t p, std::int64_t step) const {
+  if (step < 4 || step > kCacheStride) return;
+  const std::int64_t half = step / 2, quarter = step / 4;
+  const std::int64_t first = std::max<std::int64_t>(p - half - quarter, 0);
+  const std::int64_t last =
+      std::min<std::int64_t>(p + half + quarter, static_cast<std::int64_t>(idx_.RecordCount()) - 1);
+  if (last < first || idx_.Faulted()) return;
+  const std::uint8_t* span = idx_.Records(first, static_cast<std::uint64_t>(last - first + 1));
+  const std::int64_t ahead[] = {p - half - quarter, p - half + quarter, p + half - quarter,
+                                p + half + quarter, p - half,           p + half};
+  // The children were asked for as grandchildren one level up, except below a cached level.
+  const int count = step == kCacheStride ? 6 : 4;
+  for (int k = 0; k < count; ++k) {
+    if (ahead[k] >= first && ahead[k] <= last) {
+      __builtin_prefetch(span + static_cast<std::size_t>(ahead[k] - first) * 32);
+    }
+  }
+}
+
 HorseFound Horses::HorseFind(const std::string& name) const {
   const std::string target = UpperText(name);
   // A candidate has at most 24 characters, so a longer target never matches.
@@ -60,22 +124,22 @@ HorseFound Horses::HorseFind(const std::string& name) const {
   HorseFound result;
   bool inMainRun = true;
   const std::optional<PackedTarget> packed = PackedTarget::Of(target, length);
-  // Once the search has narrowed to a few pages of HORSE.IDX, they are asked for in one disk
-  // request: a cold search then waits once for them, not once for each of its last levels.
-  constexpr std::int64_t kNarrowed = 256;  // records, 8 kB either side
   std::int64_t previous = -1;
   bool askedAhead = false;
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
       if (!askedAhead && previous >= 0 && std::abs(p - previous) <= kNarrowed) {
-        idx_.WillNeed(p - kNarrowed + 1, 2 * kNarrowed - 1);
+        AskAround(p);
         askedAhead = true;
       }
+      if (previous >= 0) PrefetchAhead(p, std::abs(p - previous));
       previous = p;
-      result.horse = HorseRead(p);
-      if (packed) return packed->Compare(result.horse.bytes.data());
-      return ComparePackedName(result.horse.bytes.data(), 16, 24, length, target);
+      const std::uint8_t* packedName = NameAt(p);
+      const int order = packed ? packed->Compare(packedName)
+                               : ComparePackedName(packedName, 16, 24, length, target);
+      if (order == 0) result.horse = HorseRead(p);
+      return order;
     }
     // The sentinel names order strictly before or after every target: a name of blanks must
     // not "match" the low sentinel at a position outside the run.
@@ -94,11 +158,8 @@ HorseFound Horses::HorseFind(const std::string& name) const {
     inMainRun = false;
     found = HalvingSearch(kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
   }
-  if (found) {
-    result.record = static_cast<std::int32_t>(*found);
-  } else {
-    result.horse = HorseRecord{};
-  }
+  idx_.CheckIntact();  // names compared straight from the file: none of a cut one counts
+  if (found) result.record = static_cast<std::int32_t>(*found);
   return result;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "viewer/database/keyed_search.h"
 #include "viewer/database/record_file.h"
@@ -60,8 +62,22 @@ class Horses {
 
   static constexpr std::int64_t kSearchStart = 0x40000;
   static constexpr std::int64_t kHorseLimit = 0x80000;  // horse numbers stay below this
+  // Every 128th HORSE.IDX record (one 4 kB page of records) is a top level of the name search;
+  // the search keeps the names of those it has read.
+  static constexpr std::int64_t kCacheStride = 128;
+  std::size_t CacheEntries() const { return nameCache_.size(); }
 
  private:
+  using PackedNameBytes = std::array<std::uint8_t, 16>;
+  // The packed name the search compares at HORSE.IDX position p: from the cache at a top level
+  // once read there, else from the file.
+  const std::uint8_t* NameAt(std::int64_t p) const;
+  // Asks for the records around p ahead of the search's last levels, once for each page.
+  void AskAround(std::int64_t p) const;
+  // Below the cached levels, asks the memory for the records the search may probe two levels
+  // after p, reached with a step of `step`, so that each level's wait overlaps the next one's.
+  void PrefetchAhead(std::int64_t p, std::int64_t step) const;
+
   RecordFile idx_;
   RecordFile map_;
   std::string folder_;
@@ -69,6 +85,12 @@ class Horses {
   std::int32_t addedCount_ = 0;
   bool open_ = false;
   SearchTrace* trace_ = nullptr;
+  // Entry i: the packed name of record 128 x i, for every such position of the runs that the
+  // file holds, filled as searches read them (a separate flag, since a blank name packs to 0).
+  mutable std::vector<PackedNameBytes> nameCache_;
+  mutable std::vector<std::uint8_t> nameCacheFilled_;
+  // One flag a page of HORSE.IDX (128 records): already asked for since the file was opened.
+  mutable std::vector<std::uint8_t> pageAsked_;
 };
 
 }  // namespace hoofline

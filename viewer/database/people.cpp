@@ -144,6 +144,13 @@ void PersonStore::NameInto(std::uint32_t number, std::size_t n, char* out) const
   idx_.CheckIntact();
 }
 
+void PersonStore::PrefetchName(std::uint32_t number) const {
+  const std::uint32_t j = number & kind_.numberMask;
+  if (j == 0 || j >= map_.RecordCount() || map_.Faulted() || idx_.Faulted()) return;
+  const std::uint16_t v = LoadLE16(map_.Record(j));
+  if (v != 0 && v < idx_.RecordCount()) __builtin_prefetch(idx_.Record(v));
+}
+
 std::uint32_t PersonStore::ListMapRead(std::uint32_t number) const {
   const std::uint32_t v = LoadLE32(listMap_.Record(number));
   listMap_.CheckIntact();

@@ -53,6 +53,9 @@ class PersonStore {
   // The halving search for the first 16 characters of `name` (any letter case) over the main
   // run, then the added run.
   PersonFound Find(const std::string& name) const;
+  // Asks the memory for the records a later NameInto (number) reads: a hint that changes no
+  // result and raises no error.
+  void PrefetchName(std::uint32_t number) const;
   std::uint32_t ListMapRead(std::uint32_t number) const;  // ListStart
   std::uint32_t ListIdxRead(std::uint32_t n) const;       // ListCount or a Horse
   // The horse list of person `number`: ListIdxRead (S + 1) .. (S + N), S the low 16 bits of
