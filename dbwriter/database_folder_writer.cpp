@@ -50,18 +50,20 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// Whether every entry of `folder` is one of `names` in some letter case: then nothing but the
-// database stands in it, and the folder can be replaced as a whole.
+// Whether every entry of `folder` is a file (or a link) named one of `names` in some letter
+// case: then nothing but the database stands in it, and the folder can be replaced as a whole.
 bool HoldsOnly(const std::string& folder, const std::vector<std::string>& names) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return false;
   bool only = true;
-  while (const dirent* entry = ::readdir(dir)) {
+  while (const dirent* entry = only ? ::readdir(dir) : nullptr) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    only = only && std::any_of(names.begin(), names.end(), [&](const std::string& known) {
-             return Lowered(known) == Lowered(name);
-           });
+    struct stat info {};
+    only = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
+           std::any_of(names.begin(), names.end(),
+                       [&](const std::string& known) { return Lowered(known) == Lowered(name); });
   }
   ::closedir(dir);
   return only;

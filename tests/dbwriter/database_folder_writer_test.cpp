@@ -334,6 +334,22 @@ TEST(DatabaseFolderWriter, WhereTheFolderCannotBeSwappedTheFilesAreRenamedIn) {
   }
 }
 
+// A folder under a database file's name is no database file: the folder is not swapped away
+// with what it holds, and the write is refused as a write into it always was.
+TEST(DatabaseFolderWriter, AFolderUnderADatabaseFileNameIsNeverRemoved) {
+  fixture::TempDir dir;
+  const SampleWorld sample = Sample(1);
+  const std::string data = dir.File("Data");
+  WriteDatabaseFolder(sample.world, data, sample.writeOptions);
+  fs::create_directory(data + "/horse.map");
+  std::ofstream(data + "/horse.map/notes.txt") << "the user's own";
+  FolderWriteOptions replace;
+  replace.replace = true;
+  EXPECT_THROW(WriteDatabaseFolder(sample.world, data, sample.writeOptions, replace), WriterError);
+  EXPECT_EQ(Contents(data + "/horse.map").at("notes.txt"), "the user's own");
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"});
+}
+
 // A staging folder of a run that was killed is removed by the next write of the same folder;
 // one a running writer holds, one of another folder or of another user, a link and a file are
 // not, and nothing is followed.
