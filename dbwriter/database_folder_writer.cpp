@@ -110,8 +110,8 @@ void KeepOthers(const std::string& old, const std::string& target,
     ::closedir(dir);
   }
   for (const std::string& name : others) {
-    ::renameat2(AT_FDCWD, (old + "/" + name).c_str(), AT_FDCWD, (target + "/" + name).c_str(),
-                RENAME_NOREPLACE);
+    ::renameat2(AT_FDCWD, (fs::path(old) / name).c_str(), AT_FDCWD,
+                (fs::path(target) / name).c_str(), RENAME_NOREPLACE);
   }
 }
 

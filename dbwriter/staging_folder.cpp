@@ -75,8 +75,8 @@ int RemoveLeftStagingFolders(const std::string& parent, const std::string& name)
   }
   int removed = 0;
   for (const std::string& candidate : candidates) {
-    const std::string path = parent + "/" + candidate;
-    const int fd = OpenFolder(path);  // a link is not followed, a file not opened
+    const fs::path path = fs::path(parent) / candidate;
+    const int fd = OpenFolder(path.string());  // a link is not followed, a file not opened
     if (fd < 0) continue;
     struct stat info {};
     // A writer that runs holds its folder locked; the kernel drops the lock of a killed one.

@@ -175,6 +175,7 @@ TEST(SampleDbCommand, TheNextRunRemovesTheStagingFolderOfAKilledOne) {
   std::vector<std::string> args = {HOOFLINE_PROGRAM, "sample-db", data,
                                    "--races",        "30000",     "--force"};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

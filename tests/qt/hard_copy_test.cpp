@@ -212,7 +212,7 @@ mode_t ModeOf(const std::string& path) {
 // An older hard copy of the same name, in the prints folder.
 std::string OlderPdf(const ViewerFolders& folders, mode_t mode) {
   std::filesystem::create_directories(folders.Prints());
-  const std::string path = folders.Prints() + "/ALPHA.pdf";
+  std::string path = folders.Prints() + "/ALPHA.pdf";
   std::ofstream(path) << "%PDF-1.4 the older hard copy %%EOF";
   ::chmod(path.c_str(), mode);
   return path;

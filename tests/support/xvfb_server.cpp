@@ -32,6 +32,7 @@ XvfbServer::XvfbServer() {
   std::vector<std::string> args = {kXvfb, "-displayfd", "3", "-nolisten",
                                    "tcp", "-screen",    "0", "1366x768x24"};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   char* noEnvironment[] = {nullptr};

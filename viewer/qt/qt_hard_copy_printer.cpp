@@ -43,7 +43,7 @@ namespace {
 QString ReplacedFile(const QString& path) {
   const QFileInfo info(path);
   if (info.isSymLink()) {
-    const QString target = info.canonicalFilePath();
+    QString target = info.canonicalFilePath();
     if (!target.isEmpty()) return target;
   }
   return path;
@@ -65,7 +65,7 @@ QString NewPartFile(const QString& target) {
   const QFileInfo info(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
-    const QString path = info.dir().filePath('.' + info.fileName() + ".part-" + suffix);
+    QString path = info.dir().filePath('.' + info.fileName() + ".part-" + suffix);
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
