@@ -77,18 +77,6 @@ QString NewPartFile(const QString& target) {
   return {};
 }
 
-// A PDF file is whole when it is a regular file that ends with its end-of-file marker: a write
-// that failed part way (a full disk) leaves it short of that, or empty.
-bool WholePdf(const QString& path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-  const qint64 size = file.size();
-  if (size <= 0) return false;
-  constexpr qint64 kTail = 1024;
-  if (!file.seek(std::max<qint64>(0, size - kTail))) return false;
-  return file.read(kTail).contains("%%EOF");
-}
-
 // Puts the whole part file in the place of `target` in one step: on disk first, and with the
 // mode of the file it replaces, if there is one.
 bool ReplaceWithPart(const QString& part, const QString& target) {
@@ -164,6 +152,22 @@ void QtHardCopyPrinter::TextOut(int x, int y, const std::string& text) {
 void QtHardCopyPrinter::NewPage() {
   printer_.newPage();
 }
+
+namespace {
+
+// A PDF file is whole when it is a regular file that ends with its end-of-file marker: a write
+// that failed part way (a full disk) leaves it short of that, or empty.
+bool WholePdf(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  if (size <= 0) return false;
+  constexpr qint64 kTail = 1024;
+  if (!file.seek(std::max<qint64>(0, size - kTail))) return false;
+  return file.read(kTail).contains("%%EOF");
+}
+
+}  // namespace
 
 void QtHardCopyPrinter::EndDoc() {
   const bool ended = painter_.end();
