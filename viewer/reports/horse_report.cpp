@@ -105,12 +105,14 @@ void HorseReportWriter::Run(const std::string& name) {
     ++report.RaceCount;
     if (i <= kWrittenStarts) {
       // The start line reads the header, the runner-up and the class record of this race
-      // block, and the names of its jockey and trainer: asked for together, they cost one wait
-      // instead of one each.
+      // block, the name of its jockey and, on a trainer line, of its trainer: asked for
+      // together, they cost one wait instead of one each.
       ctx_.db.charts.PrefetchRecords(std::int64_t{found.record} - KeyEntryIndex(raceKey),
                                      kBlockRecords);
       ctx_.db.jockeys.PrefetchName(found.chart.JockeyNumber());
-      ctx_.db.trainers.PrefetchName(found.chart.TrainerNumber());
+      if (found.chart.TrainerNumber() != lastTrainer_) {
+        ctx_.db.trainers.PrefetchName(found.chart.TrainerNumber());
+      }
       WriteStart(i, found.chart);
     }
   }
