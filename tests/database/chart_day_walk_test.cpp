@@ -1,6 +1,7 @@
 #include "viewer/database/chart_day_walk.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "raw_fixture.h"
 #include "viewer/database/byte_order.h"
+#include "viewer/database/database_error.h"
+#include "viewer/database/record_file.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline {
@@ -181,6 +184,25 @@ TEST(ChartDayWalk, RandomMapsMatchTheReference) {
     }
     ASSERT_EQ(Walk(map), ReferenceWalk(map)) << "round " << round << ", " << count << " records";
   }
+}
+
+// A map cut after it was opened: the walk's reads past the new end see zeros instead of ending
+// the process, and the file is marked, so that the load then raises its error.
+TEST(ChartDayWalk, AMapCutBeforeTheWalkReadsZerosAndIsMarked) {
+  testing::TempFolder folder;
+  Bytes map(8, 0);  // the header record
+  for (unsigned i = 0; i < 40000; ++i) PutRecord(map, 500, testing::RaceWordOf(9, 1, 0), i);
+  testing::WriteFile(folder.Path(), "CHART.MAP", map);
+  RecordFile file;
+  file.Open(folder.Path(), "CHART.MAP", 8);
+  const std::uint8_t* records = file.Records(1, 40000);
+  ASSERT_EQ(::truncate((folder.Path() + "CHART.MAP").c_str(), 4096), 0);
+
+  Rows rows;
+  WalkDayStretches(records, 40000, rows.days, rows.tracks);
+  EXPECT_TRUE(file.Faulted());
+  EXPECT_EQ(rows.days, (std::vector<DayNumber>{0}));  // every byte now reads as zero
+  EXPECT_THROW(file.CheckIntact(), DatabaseError);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "viewer/database/chart_day_walk.h"
 
-#include <sys/mman.h>
-
 #include "viewer/database/byte_order.h"
 
 namespace hoofline {
@@ -10,14 +8,17 @@ namespace {
 
 constexpr std::uint64_t kRecordSize = 8;
 
-// Asks the kernel to set up the page tables of a range in one call, instead of the walk taking a
-// page fault every 16 pages. A kernel without MADV_POPULATE_READ (before 5.14) refuses, and the
-// walk faults as before; bytes held in memory are present already.
-void PopulatePages(const std::uint8_t* bytes, std::uint64_t length) {
-  constexpr std::uintptr_t kPage = 4096;
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes) & ~(kPage - 1);
-  const auto end = reinterpret_cast<std::uintptr_t>(bytes) + length;
-  ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_READ);  // NOLINT
+// Maps the pages of a range before the walk reads them: a read every 64 kB takes one page fault,
+// which maps the 16 pages around it (the kernel's fault-around). This costs about a third less
+// than asking for the range with MADV_POPULATE_READ, which after each fault still looks every
+// page up on its own. A page that the kernel leaves out faults in the walk instead; a file cut
+// meanwhile faults here as in the walk (the read guard turns its bytes to zeros); bytes held in
+// memory are present already.
+void FaultInPages(const std::uint8_t* bytes, std::uint64_t length) {
+  constexpr std::uint64_t kFaultAround = 65536;  // 16 pages
+  const volatile std::uint8_t* touch = bytes;
+  for (std::uint64_t offset = 0; offset < length; offset += kFaultAround) touch[offset];
+  touch[length - 1];
 }
 
 // The first eight bytes of a record as one number, the first byte lowest.
@@ -92,7 +93,7 @@ class StretchWalk {
 void WalkDayStretches(const std::uint8_t* records, std::uint64_t count,
                       std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks) {
   if (count == 0) return;
-  PopulatePages(records, kRecordSize * count);
+  FaultInPages(records, kRecordSize * count);
   StretchWalk(days, tracks).Walk(records, count);
 }
 
