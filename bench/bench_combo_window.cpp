@@ -1,5 +1,5 @@
 // The combination window itself over a generated list of 65,535 lines, offscreen: an opening
-// with its 30 reveal keys, a sort chosen in RadioSort, and one arrow key, each drawn.
+// (the preselected line revealed), a sort chosen in RadioSort, and one arrow key, each drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +48,6 @@ class OpenedWindow : public ComboListDialog {
   void Open() {
     Prepare();
     show();
-    for (int i = 0; i < 30; ++i) Key(i < 15 ? Qt::Key_Down : Qt::Key_Up);
     QCoreApplication::processEvents();
   }
   void Key(int key) {
