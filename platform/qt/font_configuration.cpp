@@ -1,10 +1,15 @@
 #include "platform/qt/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 
 namespace hoofline {
 
-FontConfigurationReader::FontConfigurationReader() : reader_([] { FcInit(); }) {}
+FontConfigurationReader::FontConfigurationReader()
+    : reader_([] {
+        ::pthread_setname_np(::pthread_self(), "hoofline-fonts");
+        FcInit();
+      }) {}
 
 FontConfigurationReader::~FontConfigurationReader() {
   Wait();

@@ -1,5 +1,7 @@
 #include "viewer/qt/startup_work.h"
 
+#include <pthread.h>
+
 #include <ctime>
 
 #include "common/environs.h"
@@ -12,6 +14,7 @@ StartupWork::StartupWork(const LoadOptions& options) {
   UserProfile();
   ::tzset();
   load_ = std::thread([this, options] {
+    ::pthread_setname_np(::pthread_self(), "hoofline-load");
     try {
       result_ = LoadDatabase(db_, globals_, options);
     } catch (...) {
