@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "dbwriter/database_writer.h"
+#include "dbwriter/staging_folder.h"
 #include "dbwriter/writer_error.h"
 
 namespace hoofline::dbwriter {
@@ -49,29 +50,70 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// Removes the staging folder unless it was handed over.
-class StagingFolder {
- public:
-  explicit StagingFolder(const std::string& pattern) {
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) throw WriterError(ErrnoText(pattern, errno));
-    path_ = buffer.data();
+// Whether every entry of `folder` is a file (or a link) named one of `names` in some letter
+// case: then nothing but the database stands in it, and the folder can be replaced as a whole.
+bool HoldsOnly(const std::string& folder, const std::vector<std::string>& names) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  bool only = true;
+  while (const dirent* entry = only ? ::readdir(dir) : nullptr) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    only = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
+           std::any_of(names.begin(), names.end(),
+                       [&](const std::string& known) { return Lowered(known) == Lowered(name); });
   }
-  ~StagingFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
+  ::closedir(dir);
+  return only;
+}
+
+bool ExchangeFolders(const std::string& one, const std::string& other) {
+  return ::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Puts the complete staging folder in the place of the existing `target` (owned by this user,
+// with the mode and group of `old`) in one step; the old folder then stands at the staging
+// path. False when it cannot be done so: a folder of another user, the current folder, a group
+// that cannot be kept, a file system or a mount point that refuses the exchange.
+bool ReplaceFolder(const std::string& staging, const std::string& target, const struct stat& old,
+                   const FolderWriteOptions& options) {
+  if (old.st_uid != ::geteuid()) return false;
+  // A shell standing in the folder would be left in the removed old one.
+  struct stat current {};
+  if (::stat(".", &current) == 0 && current.st_dev == old.st_dev && current.st_ino == old.st_ino) {
+    return false;
   }
-  StagingFolder(const StagingFolder&) = delete;
-  StagingFolder& operator=(const StagingFolder&) = delete;
+  if (::chmod(staging.c_str(), old.st_mode & 07777) != 0) return false;
+  if (old.st_gid != ::getegid() &&
+      ::chown(staging.c_str(), static_cast<uid_t>(-1), old.st_gid) != 0) {
+    return false;
+  }
+  return options.exchangeFolders ? options.exchangeFolders(staging, target)
+                                 : ExchangeFolders(staging, target);
+}
 
-  const std::string& Path() const { return path_; }
-  void Release() { path_.clear(); }
-
- private:
-  std::string path_;
-};
+// Moves what was put into the old folder while the new one was written (anything but the
+// database's files) into the new one, rather than remove it with the old folder.
+void KeepOthers(const std::string& old, const std::string& target,
+                const std::vector<std::string>& names) {
+  std::vector<std::string> others;
+  if (DIR* dir = ::opendir(old.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      if (std::none_of(names.begin(), names.end(),
+                       [&](const std::string& known) { return Lowered(known) == Lowered(name); }))
+        others.push_back(name);
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& name : others) {
+    ::renameat2(AT_FDCWD, (fs::path(old) / name).c_str(), AT_FDCWD,
+                (fs::path(target) / name).c_str(), RENAME_NOREPLACE);
+  }
+}
 
 }  // namespace
 
@@ -123,7 +165,7 @@ DatabaseLayout WriteDatabaseFolder(const World& world, const std::string& folder
   const fs::path parent = target.parent_path();
   fs::create_directories(parent, ec);
   if (ec) throw WriterError(parent.string() + ": " + ec.message());
-  StagingFolder staging((parent / ("." + target.filename().string() + ".new-XXXXXX")).string());
+  StagingFolder staging(parent.string(), target.filename().string());
 
   DatabaseLayout layout = WriteDatabase(world, staging.Path(), options, folderOptions.afterFile);
   if (folderOptions.writeExtras) folderOptions.writeExtras(staging.Path());
@@ -140,6 +182,13 @@ DatabaseLayout WriteDatabaseFolder(const World& world, const std::string& folder
     staging.Release();
     // mkdtemp made it 0700; a data folder gets the mode a plain mkdir would give.
     ::chmod(target.c_str(), 0777 & ~CurrentUmask());
+  } else if (HoldsOnly(target.string(), names) &&
+             ReplaceFolder(staging.Path(), target.string(), info, folderOptions)) {
+    // The whole folder at once: a reader sees the old database or the new one, never a mix.
+    // The old folder stands at the staging path now and goes with it; a viewer that has its
+    // files mapped keeps reading them until it loads the new ones.
+    KeepOthers(staging.Path(), target.string(), names);
+    SyncToDisk(parent.string());
   } else {
     // Each file replaces its namesake (a link in its place is replaced, not followed); an old
     // file under another letter case would be read instead of the new one, so it goes.

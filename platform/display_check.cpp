@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
+#include <vector>
+
+#include "platform/display_socket.h"
 
 namespace hoofline {
 
@@ -12,16 +14,14 @@ bool IsSet(const char* value) {
   return value != nullptr && value[0] != '\0';
 }
 
-}  // namespace
+enum class Needs { kNothing, kX, kWayland };
 
-bool HasDisplay(const DisplaySettings& settings) {
-  if (settings.platformArgument) return true;  // the command line decides; it is not second-guessed
-  const bool x = IsSet(settings.display);
-  const bool wayland = IsSet(settings.waylandDisplay);
-  if (!IsSet(settings.qpaPlatform)) return x || wayland;
-
-  // A list of platforms tried in turn ("wayland;xcb"), each with optional ":options".
-  std::string_view list = settings.qpaPlatform;
+// What the platforms Qt tries in turn need: those of QT_QPA_PLATFORM ("wayland;xcb", each
+// with optional ":options"), or, when it is not set, the X or the Wayland display.
+std::vector<Needs> PlatformNeeds(const char* qpaPlatform) {
+  if (!IsSet(qpaPlatform)) return {Needs::kX, Needs::kWayland};
+  std::vector<Needs> needs;
+  std::string_view list = qpaPlatform;
   while (!list.empty()) {
     const auto end = list.find(';');
     std::string_view name = list.substr(0, end);
@@ -29,14 +29,62 @@ bool HasDisplay(const DisplaySettings& settings) {
     list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 1);
     if (name.empty()) continue;
     if (name == "xcb") {
-      if (x) return true;
+      needs.push_back(Needs::kX);
     } else if (name.starts_with("wayland")) {
-      if (wayland) return true;
+      needs.push_back(Needs::kWayland);
     } else {
-      return true;  // offscreen, minimal, vnc, eglfs, linuxfb: no display needed
+      needs.push_back(Needs::kNothing);  // offscreen, minimal, vnc, eglfs, linuxfb
     }
   }
-  return false;
+  return needs;
+}
+
+// The variable's value as shown in a message: characters that are not printable as "?".
+std::string Shown(const char* name, const char* value) {
+  std::string text = std::string(name) + "=";
+  for (const char* c = value; *c != '\0'; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    text += byte < 0x20 || byte == 0x7F ? '?' : *c;
+  }
+  return text;
+}
+
+}  // namespace
+
+DisplayReach SocketDisplayReach() {
+  return {XDisplayReachable, WaylandDisplayReachable};
+}
+
+std::optional<std::string> MissingDisplay(const DisplaySettings& settings,
+                                          const DisplayReach& reach) {
+  if (settings.platformArgument) return {};  // the command line decides; not second-guessed
+  const bool x = IsSet(settings.display);
+  const bool wayland = IsSet(settings.waylandDisplay);
+  bool xAsked = false;
+  bool waylandAsked = false;
+  for (const Needs need : PlatformNeeds(settings.qpaPlatform)) {
+    if (need == Needs::kNothing) return {};
+    if (need == Needs::kX && x && !xAsked) {
+      xAsked = true;
+      if (reach.x(settings.display)) return {};
+    }
+    if (need == Needs::kWayland && wayland && !waylandAsked) {
+      waylandAsked = true;
+      // A socket handed down in WAYLAND_SOCKET is taken instead of the named display.
+      if (IsSet(settings.waylandSocket) ||
+          reach.wayland(settings.waylandDisplay, settings.runtimeDir)) {
+        return {};
+      }
+    }
+  }
+  if (!xAsked && !waylandAsked) return kNoDisplayMessage;
+  std::string unreachable;
+  if (xAsked) unreachable = Shown("DISPLAY", settings.display);
+  if (waylandAsked) {
+    unreachable +=
+        (unreachable.empty() ? "" : " and ") + Shown("WAYLAND_DISPLAY", settings.waylandDisplay);
+  }
+  return "Hoofline needs a graphical display (" + unreachable + " cannot be reached)";
 }
 
 DisplaySettings DisplaySettingsOf(int argc, char** argv) {
@@ -44,6 +92,8 @@ DisplaySettings DisplaySettingsOf(int argc, char** argv) {
   settings.display = std::getenv("DISPLAY");
   settings.waylandDisplay = std::getenv("WAYLAND_DISPLAY");
   settings.qpaPlatform = std::getenv("QT_QPA_PLATFORM");
+  settings.runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+  settings.waylandSocket = std::getenv("WAYLAND_SOCKET");
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
       settings.platformArgument = true;

@@ -1,25 +1,41 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace hoofline {
 
 inline constexpr char kNoDisplayMessage[] =
     "Hoofline needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)";
 
-// The values a window program's start depends on: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM
-// (nullptr: not set) and whether its command line names a platform ("-platform NAME").
+// The values a window program's start depends on: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM,
+// XDG_RUNTIME_DIR, WAYLAND_SOCKET (nullptr: not set) and whether its command line names a
+// platform ("-platform NAME").
 struct DisplaySettings {
   const char* display = nullptr;
   const char* waylandDisplay = nullptr;
   const char* qpaPlatform = nullptr;
   bool platformArgument = false;
+  const char* runtimeDir = nullptr;
+  const char* waylandSocket = nullptr;
 };
 
-// True when a window can be opened: a platform that needs no display was asked for (offscreen,
-// vnc, ...), or the X or Wayland display that the chosen platform uses is set. Without it the
-// window library would end the program with an abort.
-bool HasDisplay(const DisplaySettings& settings);
+// Whether a display server answers: the real ones connect to its socket (display_socket.h).
+struct DisplayReach {
+  std::function<bool(std::string_view display)> x;
+  std::function<bool(std::string_view waylandDisplay, const char* runtimeDir)> wayland;
+};
+DisplayReach SocketDisplayReach();
+
+// Why no window can be opened, in words for the user, or nothing when one can: a platform that
+// needs no display was asked for (offscreen, vnc, ...), or the X or Wayland display that the
+// chosen platform uses is set and answers. Without one the window library would end the
+// program with an abort. A display that is set but does not answer is named:
+// "Hoofline needs a graphical display (DISPLAY=:5 cannot be reached)".
+std::optional<std::string> MissingDisplay(const DisplaySettings& settings,
+                                          const DisplayReach& reach = SocketDisplayReach());
 
 // The settings of this process, from its environment and its command line.
 DisplaySettings DisplaySettingsOf(int argc, char** argv);

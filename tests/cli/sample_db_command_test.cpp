@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "common/sample_marker.h"
 #include "dbwriter/database_image.h"
@@ -145,6 +151,57 @@ TEST(SampleDbCommand, ADatabaseIsReplacedOnlyWithForceAndNeverThroughALink) {
   EXPECT_EQ(run.status, 3);
   EXPECT_THAT(run.err, HasSubstr("a symbolic link; the database is not written through it"));
   EXPECT_TRUE(std::filesystem::is_empty(dir.File("elsewhere")));
+}
+
+// The staging folders beside `folder` (".NAME.new-...").
+std::vector<std::string> StagingFolders(const std::string& folder) {
+  const std::filesystem::path path(folder);
+  const std::string prefix = "." + path.filename().string() + ".new-";
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix)) found.push_back(name);
+  }
+  return found;
+}
+
+// A run killed while it writes leaves its staging folder; the next run of the same folder
+// removes it and writes the database.
+TEST(SampleDbCommand, TheNextRunRemovesTheStagingFolderOfAKilledOne) {
+  fixture::TempDir dir;
+  const std::string data = dir.File("Data");
+  ASSERT_EQ(RunHoofline({"sample-db", data, "--races", "300"}).status, 0);
+
+  std::vector<std::string> args = {HOOFLINE_PROGRAM, "sample-db", data,
+                                   "--races",        "30000",     "--force"};
+  std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  ASSERT_EQ(::posix_spawn(&pid, HOOFLINE_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  // Killed as soon as its staging folder is there, while it writes the files.
+  int status = 0;
+  bool ended = false;
+  while (StagingFolders(data).empty() && !ended) {
+    ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(ended) << "the run ended before it was killed";
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  ASSERT_EQ(StagingFolders(data).size(), 1u);
+
+  const ProgramRun next =
+      RunHoofline({"sample-db", data, "--races", "300", "--seed", "2", "--force"});
+  ASSERT_EQ(next.status, 0) << next.err;
+  EXPECT_TRUE(StagingFolders(data).empty());
+  EXPECT_TRUE(HoldsSampleMarker(data));
 }
 
 }  // namespace

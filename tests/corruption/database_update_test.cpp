@@ -11,9 +11,11 @@
 
 #include "dbwriter/database_image.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/viewer/started_viewer.h"
 #include "viewer/database/database_error.h"
+#include "viewer/database/database_watch.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline::corruption {
@@ -208,6 +210,54 @@ TEST(DatabaseUpdate, NewFilesThatDoNotLoadAbandonTheCommandUntilTheyDo) {
   EXPECT_TRUE(w.Shows("OLD TIMER"));
   EXPECT_EQ(w.core.report.RaceCount, 3);
   EXPECT_EQ(w.host.notices, std::vector<std::string>{UpdatedThrough(kNewLastDay)});
+}
+
+// A viewer over a sample database in Data/, which `hoofline sample-db --force` replaces as a
+// whole folder.
+class SampleViewer : public fixture::StartedViewer {
+ public:
+  SampleViewer() {
+    EXPECT_EQ(WriteSample("2024-01-31", "1").status, 0);
+    Start(dir.File("Data") + "/", Day(2024, 3, 4));
+    core.databaseWatch.timing = {std::chrono::milliseconds{0}, std::chrono::milliseconds{1},
+                                 std::chrono::milliseconds{10}};
+  }
+  fixture::ProgramRun WriteSample(const std::string& end, const std::string& seed) {
+    return fixture::RunHoofline(
+        {"sample-db", dir.File("Data"), "--races", "300", "--seed", seed, "--end", end, "--force"});
+  }
+
+  fixture::TempDir dir;
+};
+
+std::string AllBytes(const RecordFile& file) {
+  const auto* bytes = file.Records(0, file.RecordCount());
+  return {reinterpret_cast<const char*>(bytes), file.RecordCount() * file.RecordSize()};
+}
+
+// The old files stay mapped and read as they were until the next command, which loads the new
+// folder's files.
+TEST(DatabaseUpdate, ADatabaseFolderReplacedAsAWholeIsReadByTheNextCommand) {
+  SampleViewer w;
+  ASSERT_EQ(w.globals.LastChartDay, Day(2024, 1, 31));
+  const std::string oldCharts = AllBytes(w.db.charts.IdxFile());
+  const std::string oldHorses = AllBytes(w.db.horses.MapFile());
+  const auto inode = w.db.charts.IdxFile().Identity().inode;
+
+  const fixture::ProgramRun run = w.WriteSample("2024-02-29", "2");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(w.db.charts.IdxFile().Faulted());
+  EXPECT_EQ(AllBytes(w.db.charts.IdxFile()), oldCharts);
+  EXPECT_EQ(AllBytes(w.db.horses.MapFile()), oldHorses);
+  EXPECT_TRUE(DatabaseChanged(w.db));
+
+  w.host.PressKey(kKeyF5);
+  EXPECT_EQ(w.host.notices, std::vector<std::string>{UpdatedThrough(Day(2024, 2, 29))});
+  EXPECT_TRUE(w.host.messages.empty());
+  EXPECT_EQ(w.globals.LastChartDay, Day(2024, 2, 29));
+  EXPECT_NE(w.db.charts.IdxFile().Identity().inode, inode);
+  ASSERT_FALSE(w.core.chartBrowser.DayLines().empty());
+  EXPECT_EQ(w.core.chartBrowser.DayLines()[0], DayText(Day(2024, 2, 29)));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/single_instance_lock.h"
 #include "tests/launcher/launcher_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
 
 namespace hoofline {
 namespace {
@@ -297,6 +298,68 @@ TEST_F(LauncherProgramTest, NoDisplayEndsBothProgramsWithTheMessageAndStatus1) {
         << c.program;
   }
   EXPECT_FALSE(fs::exists(log())) << "nothing was started";
+}
+
+// A display that is set but where nothing answers (no X server at :987, no Wayland socket of
+// that name) is said as plainly, with status 1, before the window library could abort.
+TEST_F(LauncherProgramTest, AnUnreachableDisplayEndsBothProgramsWithTheMessageAndStatus1) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> extra;
+    const char* message;
+  } cases[] = {
+      {"/launcher/qt/Hoofline16", {"DISPLAY=:987"}, "DISPLAY=:987 cannot be reached"},
+      {"/viewer/qt/Hoofline32", {"DISPLAY=:987"}, "DISPLAY=:987 cannot be reached"},
+      {"/viewer/qt/Hoofline32",
+       {"DISPLAY=:987.0", "QT_QPA_PLATFORM=xcb"},
+       "DISPLAY=:987.0 cannot be reached"},
+      {"/launcher/qt/Hoofline16",
+       {"DISPLAY=:987", "WAYLAND_DISPLAY=wayland-987"},
+       "DISPLAY=:987 and WAYLAND_DISPLAY=wayland-987 cannot be reached"},
+      {"/viewer/qt/Hoofline32",
+       {"WAYLAND_DISPLAY=wayland-987", "QT_QPA_PLATFORM=wayland"},
+       "WAYLAND_DISPLAY=wayland-987 cannot be reached"},
+  };
+  ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X987")) << "an X server runs at :987";
+  for (const Case& c : cases) {
+    std::vector<std::string> environment;
+    for (const std::string& variable : Environment("64"))
+      if (!variable.starts_with("QT_QPA_PLATFORM=")) environment.push_back(variable);
+    environment.insert(environment.end(), c.extra.begin(), c.extra.end());
+    const std::string output = profile_ + "/unreachable.txt";
+    fs::remove(output);
+    test::ChildProcess program(std::string(HOOFLINE_BINARY_DIR) + c.program, environment, output);
+    ASSERT_TRUE(program.WaitForEnd(20)) << c.program;
+    EXPECT_EQ(program.exitStatus(), 1) << c.program << ReadText(output);
+    EXPECT_EQ(ReadText(output),
+              "Hoofline needs a graphical display (" + std::string(c.message) + ")\n")
+        << c.program;
+  }
+  EXPECT_FALSE(fs::exists(log())) << "nothing was started";
+}
+
+// The check turns away no display that works: the offscreen platform needs none even with an
+// unreachable DISPLAY, and a real X server is used when it answers.
+TEST_F(LauncherProgramTest, AnOffscreenPlatformOrARealXServerStartsTheLauncher) {
+  fs::create_directories(desktop());
+  const fixture::XvfbServer xvfb;
+  std::vector<std::vector<std::string>> extras = {{"DISPLAY=:987"}};
+  if (xvfb.started()) extras.push_back({"DISPLAY=" + xvfb.display()});
+  for (const std::vector<std::string>& extra : extras) {
+    std::vector<std::string> environment = Environment("64");
+    if (extra.front() != "DISPLAY=:987") {
+      std::erase_if(environment,
+                    [](const std::string& v) { return v.starts_with("QT_QPA_PLATFORM="); });
+    }
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    fs::remove(log());
+    auto launcher = Start(environment, profile_ + "/out.txt");
+    ASSERT_TRUE(launcher->WaitForEnd(20)) << extra.front();
+    EXPECT_EQ(launcher->exitStatus(), 0) << extra.front() << ReadText(profile_ + "/out.txt");
+    EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"})
+        << extra.front();
+  }
+  if (!xvfb.started()) GTEST_SKIP() << "no Xvfb here: only the offscreen platform was tried";
 }
 
 TEST_F(LauncherProgramTest, RelativeUserProfileIsTakenFromTheFolderCurrentAtStart) {

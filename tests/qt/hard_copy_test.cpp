@@ -1,5 +1,7 @@
 // F2 and the PRINT label: the text screen printed, as a PDF file when no printer is installed.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,8 +10,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/qt/printer_setup_dialog.h"
 #include "tests/qt/gui_fixture.h"
@@ -173,6 +180,7 @@ TEST_F(HardCopyTest, AFullDiskIsReportedAndLeavesNoPartialFile) {
   EXPECT_TRUE(messages_.at(0).contains(file)) << messages_.at(0).toStdString();
   EXPECT_TRUE(messages_.at(0).contains("nothing was printed")) << messages_.at(0).toStdString();
   EXPECT_FALSE(QFile::exists(file));
+  EXPECT_TRUE(std::filesystem::is_empty(folders_->Prints())) << "a part of the file was left";
   EXPECT_FALSE(form_->printNotice()->isVisible());
   EXPECT_TRUE(WaitForNameField());
 
@@ -180,6 +188,134 @@ TEST_F(HardCopyTest, AFullDiskIsReportedAndLeavesNoPartialFile) {
   Press(form_.get(), Qt::Key_F2);
   EXPECT_TRUE(QFile::exists(file));
   EXPECT_TRUE(form_->printNotice()->text().contains(file));
+}
+
+// Every name in `folder`, hidden ones too.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// An older hard copy of the same name, in the prints folder.
+std::string OlderPdf(const ViewerFolders& folders, mode_t mode) {
+  std::filesystem::create_directories(folders.Prints());
+  std::string path = folders.Prints() + "/ALPHA.pdf";
+  std::ofstream(path) << "%PDF-1.4 the older hard copy %%EOF";
+  ::chmod(path.c_str(), mode);
+  return path;
+}
+
+// A print that fails part way (a full disk) leaves an older PDF of the same name as it was,
+// mode and all; the next print that succeeds replaces it.
+TEST_F(HardCopyTest, AFailedPrintKeepsTheOlderPdfAndASuccessfulOneReplacesIt) {
+  Start();
+  ShowHorse("ALPHA");
+  const std::string file = OlderPdf(*folders_, 0604);
+  {
+    const FileSizeLimit full(2000);
+    Press(form_.get(), Qt::Key_F2);
+  }
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_.at(0).contains("nothing was printed")) << messages_.at(0).toStdString();
+  EXPECT_EQ(Bytes(file), "%PDF-1.4 the older hard copy %%EOF");
+  EXPECT_EQ(ModeOf(file), 0604u);
+  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_FALSE(form_->printNotice()->isVisible());
+
+  Press(form_.get(), Qt::Key_F2);
+  EXPECT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(form_->printNotice()->text().contains(QString::fromStdString(file)));
+  EXPECT_TRUE(PdfText(QString::fromStdString(file)).contains("trainer one"));
+  EXPECT_EQ(ModeOf(file), 0604u) << "the replaced file's mode is kept";
+  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+}
+
+// Sets the umask for one test and puts the old one back.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+  ~Umask() { ::umask(saved_); }
+
+ private:
+  mode_t saved_;
+};
+
+// A new hard copy has the mode any new file of the user gets.
+TEST_F(HardCopyTest, ANewPdfHasTheModeOfANewFile) {
+  Start();
+  ShowHorse("ALPHA");
+  const std::string file = folders_->Prints() + "/ALPHA.pdf";
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    std::filesystem::remove_all(folders_->Prints());
+    const Umask umask(mask);
+    Press(form_.get(), Qt::Key_F2);
+    EXPECT_EQ(ModeOf(file), 0666 & ~mask) << "umask " << mask;
+  }
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+// What stands in the hard copy's place decides as a write into it would: a read-only PDF is
+// not printed over.
+TEST_F(HardCopyTest, AReadOnlyPdfIsNotPrintedOver) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
+  Start();
+  ShowHorse("ALPHA");
+  const std::string file = OlderPdf(*folders_, 0444);
+  Press(form_.get(), Qt::Key_F2);
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_.at(0).contains("The file " + QString::fromStdString(file) +
+                                       " could not be written."))
+      << messages_.at(0).toStdString();
+  EXPECT_EQ(Bytes(file), "%PDF-1.4 the older hard copy %%EOF");
+  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+}
+
+// A link in the hard copy's place: its target is written, the link kept.
+TEST_F(HardCopyTest, APdfLinkIsPrintedThroughAndKept) {
+  Start();
+  ShowHorse("ALPHA");
+  std::filesystem::create_directories(folders_->Prints());
+  const std::string file = folders_->Prints() + "/ALPHA.pdf";
+  const std::string elsewhere = folders_->Profile() + "/elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::ofstream(elsewhere + "/kept.pdf") << "older";
+  std::filesystem::create_symlink(elsewhere + "/kept.pdf", file);
+  Press(form_.get(), Qt::Key_F2);
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_TRUE(PdfText(QString::fromStdString(file)).contains("trainer one"));
+  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_EQ(Names(elsewhere), std::vector<std::string>{"kept.pdf"});
+}
+
+// A document begun and never ended (the printer dropped mid-way) leaves the older PDF and no
+// part of the new one.
+TEST_F(HardCopyTest, ADocumentNeverEndedLeavesTheOlderPdf) {
+  Start();
+  const std::string file = OlderPdf(*folders_, 0644);
+  QPrinter printer;
+  {
+    QtHardCopyPrinter pdf(printer, QString::fromStdString(folders_->Prints()));
+    ASSERT_TRUE(pdf.BeginDoc("ALPHA"));
+    pdf.SetFont("Courier New", 10, false);
+    pdf.TextOut(0, 0, "never ended");
+    EXPECT_EQ(Names(folders_->Prints()).size(), 2u) << "the pages go to a file of their own";
+  }
+  EXPECT_EQ(Bytes(file), "%PDF-1.4 the older hard copy %%EOF");
+  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
 }
 
 TEST(PrintFileName, KeepsNameCharactersAndReplacesTheRest) {

@@ -1,11 +1,17 @@
 #include "viewer/qt/qt_hard_copy_printer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
 
 #include "common/cp437.h"
 #include "platform/qt/font_mapping.h"
@@ -30,13 +36,74 @@ QtHardCopyPrinter::QtHardCopyPrinter(QPrinter& printer) : printer_(printer) {}
 QtHardCopyPrinter::QtHardCopyPrinter(QPrinter& printer, const QString& pdfFolder)
     : printer_(printer), pdfFolder_(pdfFolder) {}
 
+namespace {
+
+// The file a hard copy named `path` replaces: the file a link in its place points to (the
+// hard copy goes through the link, as a write into the file would), else `path` itself.
+QString ReplacedFile(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isSymLink()) {
+    QString target = info.canonicalFilePath();
+    if (!target.isEmpty()) return target;
+  }
+  return path;
+}
+
+// Whether a hard copy may replace `path`: nothing there yet, or a regular file the user may
+// write (a read-only PDF stays as it is, as a write into it would fail).
+bool MayReplace(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode) && ::access(name.constData(), W_OK) == 0;
+}
+
+// A new empty hidden file beside `target` (".NAME.part-XXXXXX") for the pages while they are
+// written; made as any new file of the user is (the umask and the folder's default ACL apply).
+// Empty when none can be made.
+QString NewPartFile(const QString& target) {
+  const QFileInfo info(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
+    QString path = info.dir().filePath('.' + info.fileName() + ".part-" + suffix);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+// Puts the whole part file in the place of `target` in one step: on disk first, and with the
+// mode of the file it replaces, if there is one.
+bool ReplaceWithPart(const QString& part, const QString& target) {
+  const QByteArray partName = QFile::encodeName(part);
+  const QByteArray targetName = QFile::encodeName(target);
+  const int fd = ::open(partName.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat old {};
+  bool ready = true;
+  if (::stat(targetName.constData(), &old) == 0) ready = ::fchmod(fd, old.st_mode & 07777) == 0;
+  ready = ready && ::fsync(fd) == 0;
+  ::close(fd);
+  return ready && ::rename(partName.constData(), targetName.constData()) == 0;
+}
+
+}  // namespace
+
 QtHardCopyPrinter::~QtHardCopyPrinter() {
   if (painter_.isActive()) painter_.end();
+  if (!partFile_.isEmpty()) QFile::remove(partFile_);
 }
 
 bool QtHardCopyPrinter::BeginDoc(const std::string& title) {
   errorText_.clear();
   outputFile_.clear();
+  if (!partFile_.isEmpty()) QFile::remove(partFile_);  // a document never ended
+  partFile_.clear();
   printer_.setResolution(kResolution);
   printer_.setDocName(QString::fromUtf8(Cp437ToUtf8(title)));
   if (!pdfFolder_.isEmpty()) {
@@ -46,15 +113,22 @@ bool QtHardCopyPrinter::BeginDoc(const std::string& title) {
       return false;
     }
     outputFile_ = QDir(pdfFolder_).filePath(PrintFileName(title) + ".pdf");
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(outputFile_);
+    replacedFile_ = ReplacedFile(outputFile_);
+    if (MayReplace(replacedFile_)) partFile_ = NewPartFile(replacedFile_);
+    if (!partFile_.isEmpty()) {
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setOutputFileName(partFile_);
+    }
   }
-  if (!painter_.begin(&printer_)) {
+  const bool noFile = !pdfFolder_.isEmpty() && partFile_.isEmpty();
+  if (noFile || !painter_.begin(&printer_)) {
     errorText_ = pdfFolder_.isEmpty()
                      ? QStringLiteral("The printer %1 could not start the document.")
                            .arg(printer_.printerName())
                      : QStringLiteral("The file %1 could not be written.").arg(outputFile_);
     outputFile_.clear();
+    if (!partFile_.isEmpty()) QFile::remove(partFile_);
+    partFile_.clear();
     if (onFailed) onFailed(errorText_);
     return false;
   }
@@ -97,9 +171,13 @@ bool WholePdf(const QString& path) {
 
 void QtHardCopyPrinter::EndDoc() {
   const bool ended = painter_.end();
-  if (!outputFile_.isEmpty() && !(ended && WholePdf(outputFile_))) {
-    // No half-written file is left behind to be taken for a hard copy.
-    QFile::remove(outputFile_);
+  const bool replaced = !outputFile_.isEmpty() && ended && WholePdf(partFile_) &&
+                        ReplaceWithPart(partFile_, replacedFile_);
+  if (!partFile_.isEmpty() && !replaced) QFile::remove(partFile_);
+  partFile_.clear();
+  if (!outputFile_.isEmpty() && !replaced) {
+    // No half-written file is left behind to be taken for a hard copy, and an older PDF of
+    // that name is kept.
     errorText_ = QStringLiteral(
                      "The file %1 could not be written whole (is the disk full?); "
                      "nothing was printed.")

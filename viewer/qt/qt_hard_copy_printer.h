@@ -22,7 +22,9 @@ class QtHardCopyPrinter final : public HardCopyPrinter {
 
   // Prints on `printer` (kept by the caller).
   explicit QtHardCopyPrinter(QPrinter& printer);
-  // Writes "<pdfFolder>/<title>.pdf" (the folder made when missing) through `printer`.
+  // Writes "<pdfFolder>/<title>.pdf" (the folder made when missing) through `printer`. The
+  // pages go to a hidden file beside it that replaces the PDF only once it is whole, so a
+  // print that fails leaves an older PDF of that name as it was.
   QtHardCopyPrinter(QPrinter& printer, const QString& pdfFolder);
   ~QtHardCopyPrinter() override;
 
@@ -40,7 +42,7 @@ class QtHardCopyPrinter final : public HardCopyPrinter {
   // Called when a document has ended whole, with outputFile().
   std::function<void(const QString& outputFile)> onFinished;
   // Called when BeginDoc fails, or when the document could not be finished (a PDF file not
-  // written whole is removed), with errorText().
+  // written whole is removed, and an older one of that name kept), with errorText().
   std::function<void(const QString& why)> onFailed;
 
  private:
@@ -49,6 +51,10 @@ class QtHardCopyPrinter final : public HardCopyPrinter {
   QPainter painter_;
   QFont font_;
   QString outputFile_;
+  // Where the pages are written until they are whole, and the file they then replace (the
+  // PDF's own path, or the file a link in its place points to).
+  QString partFile_;
+  QString replacedFile_;
   QString errorText_;
 };
 

@@ -7,9 +7,9 @@
 #include "platform/qt/program_icon.h"
 
 int main(int argc, char** argv) {
-  // Without a display the window library would abort; say what is missing instead.
-  if (!hoofline::HasDisplay(hoofline::DisplaySettingsOf(argc, argv))) {
-    std::fprintf(stderr, "%s\n", hoofline::kNoDisplayMessage);
+  // Without a display that answers the window library would abort; say what is missing instead.
+  if (const auto missing = hoofline::MissingDisplay(hoofline::DisplaySettingsOf(argc, argv))) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
     return 1;
   }
   QApplication app(argc, argv);
