@@ -83,6 +83,7 @@ const std::uint8_t* Horses::NameAt(std::int64_t p) const {
 // The hint costs a system call even when the pages are in memory already, so a page is asked
 // for once while the file is open; a page dropped from memory since then is read when touched.
 void Horses::AskAround(std::int64_t p) const {
+  if (pageAsked_.empty()) return;
   const std::int64_t first = std::max<std::int64_t>(p - kNarrowed + 1, 0);
   const std::int64_t last = p + kNarrowed - 1;
   const auto firstPage = static_cast<std::size_t>(first / kCacheStride);
@@ -111,7 +112,7 @@ void Horses::PrefetchAhead(std::int64_t p, std::int64_t step) const {
   const int count = step == kCacheStride ? 6 : 4;
   for (int k = 0; k < count; ++k) {
     if (ahead[k] >= first && ahead[k] <= last) {
-      __builtin_prefetch(span + static_cast<std::size_t>(ahead[k] - first) * 32);
+      __builtin_prefetch(span + static_cast<std::size_t>(ahead[k] - first) * idx_.RecordSize());
     }
   }
 }
