@@ -489,12 +489,15 @@ TEST(DamageTableBaseline, TheUndamagedWorldDrawsEverything) {
     EXPECT_GE(report.chartScreens, 8);
     EXPECT_GE(report.comboLists, 10);
     EXPECT_GE(report.browserDays, 4);
+    EXPECT_GE(report.browserTracks, 4);
+    EXPECT_TRUE(report.browserRaceChosen);
     EXPECT_TRUE(report.finalLookupShown);
   }
   EXPECT_EQ(reports[0].horseScreens, reports[1].horseScreens);
   EXPECT_EQ(reports[0].chartScreens, reports[1].chartScreens);
   EXPECT_EQ(reports[0].comboLines, reports[1].comboLines);
   EXPECT_EQ(reports[0].browserDays, reports[1].browserDays);
+  EXPECT_EQ(reports[0].browserTracks, reports[1].browserTracks);
   EXPECT_EQ(reports[0].messages, reports[1].messages);
 }
 
