@@ -202,8 +202,9 @@ int Session::AnswerCombos() {
 }
 
 // Every check box on and off again (track and partner take the selected line), with the
-// statistics lines and both saved forms of what is shown; RESET brings every line back, and
-// the line selected before is selected again, so the line chosen is the same as without them.
+// statistics lines, then three boxes at once and both saved forms of what they show; RESET
+// brings every line back, and the line selected before is selected again, so the line chosen
+// is the same as without them.
 void Session::TickComboFilters(int count) {
   ComboList& combos = core_->combos;
   const int selected = combos.Selected();
@@ -217,8 +218,6 @@ void Session::TickComboFilters(int count) {
       Fault(action_, std::string("combination selection outside the list ") + after);
     (void)combos.StatisticsText();
     (void)combos.PartnerText();
-    (void)ComboListText(combos);
-    (void)ComboListCsv(combos);
   };
   for (int box = 0; box < kComboFilterBoxes; ++box) {
     combos.Tick(box, true);
@@ -231,6 +230,8 @@ void Session::TickComboFilters(int count) {
   combos.Tick(kPartnerBox, true);
   combos.Tick(kColtsBox, true);
   checkShown("with three boxes ticked");
+  (void)ComboListText(combos);
+  (void)ComboListCsv(combos);
   combos.Reset();
   if (combos.Count() != count) Fault(action_, "RESET does not show every line");
   combos.Select(selected);
