@@ -53,15 +53,26 @@ std::optional<int> ParseArguments(int argc, char** argv, HorsesArguments& out) {
 
 // The starts from the horse's last one back along PreviousRace, as far as ChartFind finds them
 // within the chart days.
+// A chain that comes back to a start it has passed loops; it is cut there (the key is compared
+// with one held at steps 1, 2, 4, 8, ..., which meets every loop within twice its length), so
+// a looping horse costs a few lookups, not kMostStarts. A sound chain never repeats a start.
 int StartsInChain(Database& db, const StartupGlobals& globals, RaceKey last) {
   int starts = 0;
   RaceKey key = last;
+  RaceKey held = last;
+  int heldFor = 0, holdLength = 1;
   while (key != kNoRace && starts < kMostStarts) {
     if (KeyDay(key) < globals.FirstChartDay) break;
     ChartRecord starter;
     if (db.charts.ChartFind(key, starter) <= 0) break;
     ++starts;
     key = starter.PreviousRace();
+    if (key == held) break;
+    if (++heldFor == holdLength) {
+      held = key;
+      heldFor = 0;
+      holdLength *= 2;
+    }
   }
   return starts;
 }
