@@ -52,10 +52,10 @@ std::optional<int> ParseArguments(int argc, char** argv, HorsesArguments& out) {
 }
 
 // The starts from the horse's last one back along PreviousRace, as far as ChartFind finds them
-// within the chart days.
-// A chain that comes back to a start it has passed loops; it is cut there (the key is compared
-// with one held at steps 1, 2, 4, 8, ..., which meets every loop within twice its length), so
-// a looping horse costs a few lookups, not kMostStarts. A sound chain never repeats a start.
+// within the chart days. A chain that comes back to a start it has passed loops, and is cut there:
+// each key is compared with one held since the last power-of-two step, which meets a loop within
+// about twice the length of the chain up to it and round it. A looping horse so costs a few
+// lookups, not kMostStarts; a sound chain never repeats a start.
 int StartsInChain(Database& db, const StartupGlobals& globals, RaceKey last) {
   int starts = 0;
   RaceKey key = last;
