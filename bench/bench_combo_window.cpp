@@ -1,16 +1,13 @@
 // The combination window itself over a generated list of 65,535 lines, offscreen: an opening
-// with its 30 reveal keys, a sort chosen in RadioSort, and one arrow key, each drawn.
+// (the preselected line revealed), a sort chosen in RadioSort, and one arrow key, each drawn.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <random>
-#include <string>
 
-#include "viewer/database/tracks.h"
-#include "viewer/database/utilities.h"
+#include "bench/long_combo_list.h"
 #include "viewer/qt/combo_line_view.h"
 #include "viewer/qt/combo_list_dialog.h"
 #include "viewer/reports/combinations.h"
@@ -19,28 +16,6 @@
 namespace hoofline::bench {
 namespace {
 
-Combinations LongList(int n) {
-  std::mt19937 random(11);
-  auto letters = [&](int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += static_cast<char>('A' + random() % 26);
-    return text;
-  };
-  Combinations c;
-  for (int i = 0; i < n; ++i) {
-    std::string line(kComboLineWidth, ' ');
-    line.replace(0, 4, " 4+ ");
-    line.replace(4, 20, PadText(20, letters(5 + random() % 12)));
-    line.replace(26, 16, PadText(16, LowerText(letters(6) + " " + letters(5))));
-    line.replace(44, 8, "01Jan24-");
-    line.replace(54, 3, TrackCode(1 + random() % 30));
-    c.tables.Add(line, MakeRaceKey(static_cast<DayNumber>(15000 + random() % 3000), 0x0421), 0,
-                 i + 1);
-  }
-  c.preselected = kPreselectionLimit;
-  return c;
-}
-
 // The window opened as the viewer opens it, without the modal loop.
 class OpenedWindow : public ComboListDialog {
  public:
@@ -48,7 +23,6 @@ class OpenedWindow : public ComboListDialog {
   void Open() {
     Prepare();
     show();
-    for (int i = 0; i < 30; ++i) Key(i < 15 ? Qt::Key_Down : Qt::Key_Up);
     QCoreApplication::processEvents();
   }
   void Key(int key) {
@@ -60,7 +34,7 @@ class OpenedWindow : public ComboListDialog {
 struct Window {
   QWidget main;
   ComboList combos;
-  Combinations built = LongList(65535);
+  Combinations built = LongComboList(65535);
   OpenedWindow window{combos, &main};
   Window() {
     main.resize(1000, 800);

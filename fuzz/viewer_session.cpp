@@ -185,6 +185,8 @@ int Session::AnswerCombos() {
     }
     if (combos.Selected() < -1 || combos.Selected() >= std::max(count, 1))
       Fault(action_, std::string("combination selection outside the list ") + after);
+    if (combos.TopLine() < 0 || combos.TopLine() >= std::max(count, 1))
+      Fault(action_, std::string("combination list scrolled outside its lines ") + after);
   };
   checkLines("when shown");
   for (int item = ComboList::kSortHorse; item <= ComboList::kSortDate; ++item) {
@@ -196,7 +198,6 @@ int Session::AnswerCombos() {
   combos.KeyDown(kKeyEnd);
   combos.KeyDown(kKeyHome);
   checkLines("after the keys");
-  (void)combos.RevealTopLine();
   TickComboFilters(count);
   return count > 0 ? kModalChosen : kModalCancelled;
 }
@@ -216,6 +217,8 @@ void Session::TickComboFilters(int count) {
     }
     if (combos.Selected() < -1 || combos.Selected() >= std::max(combos.Count(), 1))
       Fault(action_, std::string("combination selection outside the list ") + after);
+    if (combos.TopLine() < 0 || combos.TopLine() >= std::max(combos.Count(), 1))
+      Fault(action_, std::string("combination list scrolled outside its lines ") + after);
     (void)combos.StatisticsText();
     (void)combos.PartnerText();
   };

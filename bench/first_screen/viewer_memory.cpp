@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/proc_number.h"
+#include "bench/first_screen/private_memory.h"
 #include "common/environs.h"
 #include "viewer/database/horses.h"
 #include "viewer/qt/glass_view.h"
@@ -18,11 +18,8 @@
 
 namespace {
 
-// Private_Dirty of /proc/self/smaps_rollup in kB: the heap and other private pages; the mapped
-// database files are page cache and stay out of it.
 long PrivateKb() {
-  return static_cast<long>(
-      hoofline::ProcFileNumber("/proc/self/smaps_rollup", "Private_Dirty:", -1));
+  return hoofline::bench::PrivateDirtyKb();
 }
 
 std::vector<QString> FirstNames(const std::string& dataRoot, int count) {

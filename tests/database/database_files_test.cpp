@@ -11,10 +11,14 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "raw_fixture.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
+#include "viewer/database/database_names.h"
+#include "viewer/database/database_source.h"
 #include "viewer/database/database_watch.h"
 #include "viewer/database/record_file.h"
 
@@ -82,6 +86,36 @@ TEST(DatabaseNames, TwoSpellingsOfOneNameReadTheExactOneAndWarn) {
   EXPECT_EQ(result.warnings[0], InFolder(folder.Path(),
                                          "CHART.MAP is read; chart.map, which differs from it only "
                                          "in letter case, is not"));
+}
+
+// A load resolves its twelve names against one listing of the folder: the same names and
+// warnings as looking each one up alone, and the wanted name as it is where nothing matches or
+// the folder cannot be listed.
+TEST(DatabaseNames, OneListingResolvesEveryNameAsALookUpOfItsOwn) {
+  TempFolder folder;
+  testing::WriteSmallDatabase(folder.Path());
+  std::filesystem::rename(folder.Path() + "HORSE.MAP", folder.Path() + "horse.map");
+  testing::WriteFile(folder.Path(), "Chart.Map", Bytes(8, 0));
+  testing::WriteFile(folder.Path(), "chart.map", Bytes(8, 0));
+  const DiskFolder disk(folder.Path());
+  std::vector<std::string> names(std::begin(kFiles), std::end(kFiles));
+  names.push_back("MISSING.IDX");
+  for (const std::string& name : names) {
+    const ResolvedName alone = ResolveDatabaseName(folder.Path(), name);
+    const ResolvedName listed = disk.Resolve(name);
+    EXPECT_EQ(listed.name, alone.name) << name;
+    EXPECT_EQ(listed.warning, alone.warning) << name;
+  }
+  EXPECT_EQ(disk.Resolve("HORSE.MAP").name, "horse.map");
+  EXPECT_EQ(disk.Resolve("CHART.MAP").warning,
+            "CHART.MAP is read; Chart.Map, chart.map, which differ from it only in letter case, "
+            "are not");
+  EXPECT_EQ(disk.Resolve("MISSING.IDX").name, "MISSING.IDX");
+
+  const DiskFolder missing(folder.Path() + "no-such-folder/");
+  const ResolvedName unlisted = missing.Resolve("chart.map");
+  EXPECT_EQ(unlisted.name, "chart.map");
+  EXPECT_EQ(unlisted.warning, "");
 }
 
 TEST(DatabaseNames, EveryMessageNamesTheFolder) {

@@ -28,10 +28,8 @@ QStringList Numbers(int from, int to) {
 }
 
 TEST_F(ChartBrowserTest, DaysAtFirstShowingTracksOfAClickedDayAndEscCloses) {
-  auto* browser = form_->findChild<ChartBrowserDialog*>();
-  ASSERT_NE(browser, nullptr);
-  // Nothing is built before the window is first shown.
-  EXPECT_EQ(browser->dateList()->count(), 0);
+  // Nothing is built before the window is first shown: not the window, not its days.
+  EXPECT_EQ(form_->findChild<ChartBrowserDialog*>(), nullptr);
   EXPECT_FALSE(form_->core().chartBrowser.Created());
 
   const QString noTrack(16, '-');
@@ -78,6 +76,8 @@ TEST_F(ChartBrowserTest, DaysAtFirstShowingTracksOfAClickedDayAndEscCloses) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.ran(); }));
   ASSERT_TRUE(WaitForNameField());
   ASSERT_TRUE(checked);
+  auto* browser = form_->findChild<ChartBrowserDialog*>();
+  ASSERT_NE(browser, nullptr);         // kept for the next opening
   EXPECT_FALSE(browser->isVisible());  // Esc closed it
 
   EXPECT_EQ(size, QSize(1088, 640));

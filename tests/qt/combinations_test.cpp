@@ -1,5 +1,6 @@
 // F11 and F12 through the real windows: the person picker, the combination list with its
 // sorts, and the accepted horse's past performances on GLASS.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,10 +65,10 @@ TEST_F(CombinationsTest, TrainerTypedChosenSortedAndAccepted) {
     EXPECT_EQ(window->humanCheckBox()->text(), "Jockey");
     EXPECT_EQ(window->radioItem(1)->text(), "Jockey");
     opened = window->list()->RowTexts();
-    // The middle line is preselected (MIKE is not SMITH JANE's); the opening's reveal keys
-    // have come and gone without moving it.
+    // The middle line is preselected (MIKE is not SMITH JANE's); the three lines show from
+    // the first.
     EXPECT_EQ(window->list()->currentRow(), 1);
-    EXPECT_FALSE(form_->core().combos.OpeningRevealPending());
+    EXPECT_EQ(FirstVisibleRow(window->list()), 0);
 
     QTest::mouseClick(window->radioItem(3), Qt::LeftButton);  // Date: newest day, Z before A
     byDate = window->list()->RowTexts();
@@ -274,6 +276,66 @@ TEST_F(CombinationsTest, SortKeepsTheMarkedHorseInViewWithFifteenLinesBelow) {
   EXPECT_EQ(byHorse.text.mid(4, 7), "ROCK BC");
   EXPECT_LE(byHorse.first, 28);
   EXPECT_GE(byHorse.last, 28 + 15);
+}
+
+// What the user sees of STONE ROY's sixty lines (31 in view) from the opening on: the line
+// selected and the first line shown, after a turn of the wheel, a key, and a sort.
+TEST_F(CombinationsTest, OpeningShowsTheSelectionWithFifteenLinesBelowAndTheListScrollsAsAList) {
+  struct Seen {
+    int selected, first;
+    bool operator==(const Seen&) const = default;
+  };
+  struct Case {
+    const char* horse;  // the current horse; MIKE is not in the list: line 23 is preselected
+    Seen opened, wheeledDown, down, wheeledUp, sorted;
+  };
+  const Case cases[] = {
+      // Twice: the first opening lays the window out for its frame as it shows.
+      {"MIKE", {23, 8}, {23, 11}, {24, 11}, {24, 5}, {24, 9}},
+      {"MIKE", {23, 8}, {23, 11}, {24, 11}, {24, 5}, {24, 9}},
+      {"ROCK BH", {33, 18}, {33, 21}, {34, 21}, {34, 15}, {34, 19}},
+      {"ROCK BZ", {51, 29}, {51, 29}, {52, 29}, {52, 23}, {52, 29}},
+      {"ROCK CH", {59, 29}, {59, 29}, {59, 29}, {59, 23}, {59, 29}},
+      {"ROCK AC", {2, 0}, {2, 3}, {3, 3}, {3, 0}, {3, 0}},
+  };
+  const auto turn = [](ComboLineView* list, int notches) {
+    QWidget* rows = list->viewport();
+    QWheelEvent wheel(QPointF(50, 50), rows->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(rows, &wheel);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.horse);
+    ShowHorse(c.horse);
+    Seen opened{}, wheeledDown{}, down{}, wheeledUp{}, sorted{};
+    auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+      Type(window, "STONE");
+      Press(window, Qt::Key_Return);
+    });
+    auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+      ComboLineView* list = window->list();
+      const auto seen = [&] { return Seen{list->currentRow(), FirstVisibleRow(list)}; };
+      opened = seen();
+      turn(list, -1);  // a notch towards the user: three lines down
+      wheeledDown = seen();
+      Press(window, Qt::Key_Down);
+      down = seen();
+      turn(list, 2);
+      wheeledUp = seen();
+      Press(window, Qt::Key_Backspace);  // the partner order: the same order for these lines
+      sorted = seen();
+      Press(window, Qt::Key_Escape);
+    });
+    Press(form_.get(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+    ASSERT_TRUE(WaitForNameField());
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(wheeledDown, c.wheeledDown);
+    EXPECT_EQ(down, c.down);
+    EXPECT_EQ(wheeledUp, c.wheeledUp);
+    EXPECT_EQ(sorted, c.sorted);
+  }
 }
 
 TEST_F(CombinationsTest, ListWindowHasEveryControlInPlaceWithCaptionsInFull) {

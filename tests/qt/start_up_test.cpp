@@ -16,8 +16,10 @@
 #include "tests/qt/gui_fixture.h"
 #include "tests/support/scoped_variable.h"
 #include "viewer/qt/glass_view.h"
+#include "viewer/qt/help_form.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
+#include "viewer/qt/side_windows.h"
 #include "viewer/qt/splash.h"
 #include "viewer/qt/viewer_app.h"
 
@@ -83,6 +85,9 @@ TEST_F(StartUp, RunsUntilTheMainWindowClosesThenSavesTheHistory) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (qobject_cast<Splash*>(w) != nullptr && w->isVisible()) splashGone = false;
     }
+    // The side windows and the help window are made when first opened, not at start.
+    EXPECT_TRUE(form->findChildren<ModalSideWindow*>().isEmpty());
+    EXPECT_EQ(form->findChild<HelpForm*>(), nullptr);
     EXPECT_EQ(form->glass()->lines().size(), 24);
     EXPECT_EQ(form->windowTitle(), QString::fromStdString(start_.settings.programPath));
   });

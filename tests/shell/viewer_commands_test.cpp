@@ -76,13 +76,15 @@ TEST_F(ViewerCommandsTest, TrainerListTypedSortedAndAccepted) {
       EXPECT_EQ(core_.combos.Captions().Caption, "Trainer =  SMITH JANE      ");
       EXPECT_EQ(core_.combos.Captions().HumanCheckBox, "Jockey");
       EXPECT_EQ(core_.combos.Count(), 3);
-      EXPECT_EQ(core_.combos.Selected(), 1);  // the middle line; the opening keys kept it
+      EXPECT_EQ(core_.combos.Selected(), 1);  // the middle line
+      EXPECT_EQ(core_.combos.TopLine(), 0);
       core_.combos.RadioSortClick(ComboList::kSortHorse);
       core_.combos.KeyDown(kKeyDown);  // ALPHA, BRAVO, CHARLIE: to CHARLIE
       return core_.combos.KeyPress(kKeyEnter);
     }
     return kModalCancelled;
   };
+  const std::size_t postedBefore = host_.postedKeys.size();
   host_.PressKey(kKeyF11);
 
   // The picker opened on the current trainer.
@@ -90,12 +92,9 @@ TEST_F(ViewerCommandsTest, TrainerListTypedSortedAndAccepted) {
   EXPECT_EQ(pickerRows[7], "BAKER TOM       ");
   EXPECT_EQ(host_.modalsShown,
             (std::vector<SideWindow>{SideWindow::TrainerPicker, SideWindow::Combos}));
-  // Fifteen Downs and fifteen Ups before the window, then Enter after it.
-  ASSERT_GE(host_.postedKeys.size(), 31u);
-  const std::vector<int> tail(host_.postedKeys.end() - 31, host_.postedKeys.end());
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(tail[i], kKeyDown);
-  for (int i = 15; i < 30; ++i) EXPECT_EQ(tail[i], kKeyUp);
-  EXPECT_EQ(tail[30], kKeyEnter);
+  // Nothing reaches the list but the user's keys; the accepted line posts Enter.
+  EXPECT_EQ(std::vector<int>(host_.postedKeys.begin() + postedBefore, host_.postedKeys.end()),
+            std::vector<int>{kKeyEnter});
 
   EXPECT_EQ(core_.report.ChosenHorseName, "CHARLIE             ");
   // The Enter reached the name field: CHARLIE's past performances are shown.

@@ -189,37 +189,114 @@ TEST(ComboList, RevealShowsTheSelectionWithFifteenLinesBelow) {
   EXPECT_EQ(shortList.RevealTopLine(), 0);
 }
 
-TEST(ComboList, OpeningKeysKeepThePreselectedLine) {
-  // Preselected line 36 of 40: fifteen Downs stop at 39, fifteen Ups would end on 24.
-  std::vector<Item> items(40, Item{"X"});
-  ComboList list = Loaded(items, 36);
-  EXPECT_TRUE(list.OpeningRevealPending());
-  for (int i = 0; i < 15; ++i) list.KeyDown(kKeyDown);
-  EXPECT_EQ(list.Selected(), 39);
-  for (int i = 0; i < 14; ++i) list.KeyDown(kKeyUp);
-  EXPECT_EQ(list.Selected(), 25);
-  list.KeyDown(kKeyUp);
-  EXPECT_EQ(list.Selected(), 36);
-  EXPECT_FALSE(list.OpeningRevealPending());
-  // From here the keys move the selection as a list does.
-  list.KeyDown(kKeyUp);
-  EXPECT_EQ(list.Selected(), 35);
+// The opening selects the preselected line and shows it with up to 15 lines below it.
+TEST(ComboList, OpeningRevealsThePreselectedLine) {
+  struct Case {
+    int lines, preselected, visible, top;
+  };
+  const Case cases[] = {
+      {100, 0, 31, 0},   {100, 10, 31, 0},  {100, 23, 31, 8},  {100, 50, 31, 35}, {100, 90, 31, 69},
+      {100, 99, 31, 69}, {40, 36, 31, 9},   {60, 51, 31, 29},  {9, 4, 31, 0},     {31, 30, 31, 0},
+      {32, 30, 31, 1},   {100, 23, 29, 10}, {100, 23, 10, 29}, {0, -1, 31, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.lines << " lines, line " << c.preselected << ", " << c.visible << " visible");
+    Combinations built;
+    for (int i = 0; i < c.lines; ++i) built.tables.Add(LineOf({"X"}), 0, 0, i + 1);
+    built.preselected = c.preselected;
+    ComboList list;
+    list.SetVisibleLines(c.visible);
+    list.Load(CombinationCaptions(ComboKind::Trainer, "SMITH JOHN      "), built, -1);
+    EXPECT_EQ(list.Selected(), c.preselected);
+    EXPECT_EQ(list.TopLine(), c.top);
+  }
+}
 
-  ComboList nine = Loaded(std::vector<Item>(9, Item{"X"}), 4);
-  for (int i = 0; i < 15; ++i) nine.KeyDown(kKeyDown);
-  for (int i = 0; i < 15; ++i) nine.KeyDown(kKeyUp);
-  EXPECT_EQ(nine.Selected(), 4);
+// The window learns its list's height only as it shows: the opening's reveal is made again for
+// the new height, while a list the user has moved since only stays within its lines.
+TEST(ComboList, NewHeightRevealsAgainUntilTheListIsMoved) {
+  ComboList list = Loaded(std::vector<Item>(100, Item{"X"}), 50);
+  ASSERT_EQ(list.TopLine(), 35);
+  list.SetVisibleLines(29);
+  EXPECT_EQ(list.TopLine(), 37);
+  list.SetVisibleLines(29);
+  EXPECT_EQ(list.TopLine(), 37);
+  list.KeyDown(kKeyDown);  // 51, in view: nothing scrolls
+  EXPECT_EQ(list.TopLine(), 37);
+  list.SetVisibleLines(31);
+  EXPECT_EQ(list.TopLine(), 37);
+  list.ScrollTo(90);  // the last 31 lines
+  EXPECT_EQ(list.TopLine(), 69);
+  list.SetVisibleLines(40);  // fewer lines to scroll over
+  EXPECT_EQ(list.TopLine(), 60);
+  EXPECT_EQ(list.Selected(), 51);
 
-  // A user's key first ends the opening reveal.
-  ComboList early = Loaded(items, 10);
-  early.KeyDown(kKeyPageDown);
-  EXPECT_FALSE(early.OpeningRevealPending());
-  EXPECT_EQ(early.Selected(), 39);
+  list.RadioSortClick(ComboList::kSortHorse);  // a sort reveals: 66 is the last line shown
+  EXPECT_EQ(list.TopLine(), 27);
+  list.SetVisibleLines(31);
+  EXPECT_EQ(list.TopLine(), 36);
+}
+
+// Each step's selected line and first visible line, from a list of 100 with line 23
+// preselected and 31 lines visible.
+TEST(ComboList, KeysScrollOnlyAsFarAsTheSelectionNeeds) {
+  ComboList list = Loaded(std::vector<Item>(100, Item{"X"}), 23);
+  enum Action { kKey, kScroll, kClick, kSort };
+  struct Step {
+    Action action;
+    int value;
+    int selected, top;
+  };
+  const Step steps[] = {
+      {kKey, kKeyDown, 24, 8},      {kKey, kKeyPageDown, 54, 24},
+      {kKey, kKeyPageDown, 84, 54}, {kKey, kKeyEnd, 99, 69},
+      {kKey, kKeyPageUp, 69, 69},   {kKey, kKeyHome, 0, 0},
+      {kKey, kKeyUp, 0, 0},         {kKey, kKeyPageDown, 30, 0},
+      {kScroll, 3, 30, 3},          {kKey, kKeyDown, 31, 3},
+      {kScroll, 40, 31, 40},        {kKey, kKeyLeft, 31, 31},
+      {kScroll, 500, 31, 69},       {kScroll, -5, 31, 0},
+      {kScroll, 60, 31, 60},        {kKey, kKeyUp, 30, 30},
+      {kScroll, 0, 30, 0},          {kClick, 12, 12, 0},
+      {kScroll, 50, 12, 50},        {kClick, -1, 12, 12},
+      {kScroll, 50, 12, 50},        {kSort, kKeyBackspace, 12, 0},
+      {kScroll, 69, 12, 69},        {kSort, ComboList::kSortDate, 12, 0},
+  };
+  int n = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << n++);
+    switch (step.action) {
+      case kKey:
+        list.KeyDown(step.value);
+        break;
+      case kScroll:
+        list.ScrollTo(step.value);
+        break;
+      case kClick:
+        EXPECT_EQ(list.MouseDown(step.value), kModalChosen);
+        break;
+      case kSort:
+        if (step.value == kKeyBackspace) {
+          EXPECT_TRUE(list.KeyDown(kKeyBackspace));
+        } else {
+          EXPECT_TRUE(list.RadioSortClick(step.value));
+        }
+        break;
+    }
+    EXPECT_EQ(list.Selected(), step.selected);
+    EXPECT_EQ(list.TopLine(), step.top);
+  }
+  // A key the list has no use for, Enter and Esc bring the selection back into view too.
+  for (const int character : std::vector<int>{'a', kKeyEnter, kKeyEscape}) {
+    list.ScrollTo(80);
+    list.KeyPress(character);
+    EXPECT_EQ(list.TopLine(), 12) << character;
+  }
 }
 
 TEST(ComboList, ListMovementAndChoosing) {
   ComboList list = Loaded(std::vector<Item>(100, Item{"X"}), 3);
-  list.Select(3);  // ends the opening reveal
+  list.Select(3);
   list.KeyDown(kKeyPageDown);
   EXPECT_EQ(list.Selected(), 33);
   list.KeyDown(kKeyEnd);

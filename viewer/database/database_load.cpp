@@ -1,13 +1,11 @@
 #include "viewer/database/database_load.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 
 #include "common/environs.h"
-#include "viewer/database/byte_order.h"
+#include "viewer/database/chart_day_walk.h"
 #include "viewer/database/database_checks.h"
 #include "viewer/database/database_names.h"
 #include "viewer/database/database_watch.h"
@@ -25,17 +23,6 @@ using std::chrono::year_month_day;
 constexpr sys_days kDayZero =
     sys_days{std::chrono::year{1973} / std::chrono::November / std::chrono::day{28}};
 
-// Asks the kernel to set up the page tables of a mapped range in one call, instead of the walk
-// taking a page fault every 16 pages (about a tenth of the warm load). A kernel without
-// MADV_POPULATE_READ (before 5.14) refuses, and the walk faults as before; bytes held in memory
-// are present already.
-void PopulatePages(const std::uint8_t* bytes, std::uint64_t length) {
-  constexpr std::uintptr_t kPage = 4096;
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes) & ~(kPage - 1);
-  const auto end = reinterpret_cast<std::uintptr_t>(bytes) + length;
-  ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_READ);  // NOLINT
-}
-
 // Walks CHART.MAP from its last searched record back to record 1 straight over the mapped bytes:
 // one bounds check for the whole walk, no call per record. Because each run is sorted and the
 // walk goes backwards, the days come out newest first, the added run's before the main run's.
@@ -50,26 +37,7 @@ void WalkChartDays(const Charts& charts, StartupGlobals& globals) {
   if (total == 0) return;
 
   const std::uint8_t* first = charts.MapFile().Records(1, total);
-  PopulatePages(first, 8 * total);
-  bool haveDay = false;  // the first record always opens a row, even on day 0
-  DayNumber previous = 0;
-  std::array<std::uint8_t, 128>* row = nullptr;
-  for (std::uint64_t i = total; i-- > 0;) {
-    const std::uint8_t* record = first + 8 * i;
-    const DayNumber day = LoadBE16(record);
-    if (!haveDay || day != previous) {
-      globals.ChartDays.push_back(day);
-      globals.TrackPresence.emplace_back();
-      row = &globals.TrackPresence.back();
-      row->fill(0);
-      previous = day;
-      haveDay = true;
-    }
-    // The track split written out here rather than called once per record: the 7-bit field
-    // (bits 15..9 of the race word) is the track number rotated left by one place.
-    const unsigned field = record[2] >> 1u;
-    (*row)[(field >> 1u) | ((field & 1u) << 6u)] = 1;
-  }
+  WalkDayStretches(first, total, globals.ChartDays, globals.TrackPresence);
   globals.ChartDayCount = static_cast<std::uint32_t>(globals.ChartDays.size() - 1);
 }
 

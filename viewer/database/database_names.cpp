@@ -21,16 +21,27 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-ResolvedName ResolveDatabaseName(const std::string& folder, const std::string& wanted) {
-  ResolvedName resolved{wanted, {}};
+std::optional<std::vector<std::string>> ListFolder(const std::string& folder) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) return resolved;
+  if (dir == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+  ::closedir(dir);
+  return names;
+}
+
+ResolvedName ResolveDatabaseName(const std::string& folder, const std::string& wanted) {
+  return ResolveAmong(ListFolder(folder), wanted);
+}
+
+ResolvedName ResolveAmong(const std::optional<std::vector<std::string>>& names,
+                          const std::string& wanted) {
+  ResolvedName resolved{wanted, {}};
+  if (!names) return resolved;
   std::vector<std::string> matches;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
+  for (const std::string& name : *names) {
     if (SameIgnoringCase(name, wanted)) matches.push_back(name);
   }
-  ::closedir(dir);
   if (matches.empty()) return resolved;
 
   std::sort(matches.begin(), matches.end());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace hoofline {
 
@@ -15,6 +17,12 @@ struct ResolvedName {
 
 // Looks `wanted` up in `folder`. A folder that cannot be listed gives the wanted name as it is.
 ResolvedName ResolveDatabaseName(const std::string& folder, const std::string& wanted);
+
+// The names in `folder` (nullopt when it cannot be listed), and `wanted` looked up among them, for
+// resolving several names with one listing.
+std::optional<std::vector<std::string>> ListFolder(const std::string& folder);
+ResolvedName ResolveAmong(const std::optional<std::vector<std::string>>& names,
+                          const std::string& wanted);
 
 // The folder as database messages show it: without the trailing "/" ("." for an empty one).
 std::string FolderForMessages(const std::string& folder);

@@ -9,7 +9,11 @@
 namespace hoofline {
 
 ResolvedName DiskFolder::Resolve(const std::string& wanted) const {
-  return ResolveDatabaseName(folder_, wanted);
+  if (!listed_) {
+    names_ = ListFolder(folder_);
+    listed_ = true;
+  }
+  return ResolveAmong(names_, wanted);
 }
 
 std::string DiskFolder::PathOf(const std::string& name) const {

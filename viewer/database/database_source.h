@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,8 @@ class DatabaseSource {
 };
 
 // The files of a folder, mapped; names are matched without regard to letter case
-// (ResolveDatabaseName).
+// (ResolveDatabaseName). The folder is listed once, at the first name resolved, so that the
+// twelve files of a load cost one listing: make one for each load.
 class DiskFolder final : public DatabaseSource {
  public:
   explicit DiskFolder(std::string folder) : folder_(std::move(folder)) {}
@@ -41,6 +43,9 @@ class DiskFolder final : public DatabaseSource {
 
  private:
   std::string folder_;
+  // The folder's names, taken at the first Resolve (nullopt: it could not be listed).
+  mutable bool listed_ = false;
+  mutable std::optional<std::vector<std::string>> names_;
 };
 
 // Database files held in memory, for tests and the fuzzer: a name matches only as it is spelled.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "platform/qt/virtual_keys.h"
 
@@ -9,6 +10,10 @@ namespace hoofline {
 
 ComboLineView::ComboLineView(const QString& objectName, QWidget* parent) : QListView(parent) {
   SetUpLogicList(*this, objectName, Qt::ScrollBarAsNeeded);
+  // Neither a new current row nor showing the list scrolls it: the logic says where it stands.
+  setAutoScroll(false);
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          &ComboLineView::UserScrolled);
 }
 
 void ComboLineView::SetLook(const QFont& font, int rowHeight, const QColor& text,
@@ -17,16 +22,34 @@ void ComboLineView::SetLook(const QFont& font, int rowHeight, const QColor& text
   rowHeight_ = rowHeight;
 }
 
-void ComboLineView::ShowSelection(int row) {
+void ComboLineView::ShowRows(int row, int top) {
   if (model() == nullptr) return;
   if (row < 0 || row >= model()->rowCount()) {
     clearSelection();
     setCurrentIndex(QModelIndex());
-    return;
+  } else if (const QModelIndex index = model()->index(row, 0); currentIndex() != index) {
+    setCurrentIndex(index);
   }
-  const QModelIndex index = model()->index(row, 0);
-  if (currentIndex() != index) setCurrentIndex(index);
-  scrollTo(index, QAbstractItemView::EnsureVisible);
+  top_ = top;
+  executeDelayedItemsLayout();  // the scroll range for the rows as they are now
+  ShowTop();
+}
+
+void ComboLineView::ShowTop() {
+  showingTop_ = true;
+  verticalScrollBar()->setValue(top_);
+  showingTop_ = false;
+}
+
+void ComboLineView::updateGeometries() {
+  QListView::updateGeometries();
+  ShowTop();
+}
+
+void ComboLineView::UserScrolled(int action) {
+  // The wheel and the bar's own moves: the slider already stands where the user put it.
+  if (showingTop_ || action == QAbstractSlider::SliderNoAction || !onScrolled) return;
+  onScrolled(verticalScrollBar()->sliderPosition());
 }
 
 int ComboLineView::currentRow() const {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QListView>
 #include <QStringList>
+#include <functional>
 
 #include "viewer/qt/logic_list.h"
 
@@ -11,7 +12,8 @@ namespace hoofline {
 
 // The combination window's list control: a view over ComboLineModel that draws only the rows
 // in view. Like the other side windows' lists it moves nothing by itself: every key and mouse
-// press goes to the window's logic, and the view shows the selection the logic holds.
+// press goes to the window's logic, and the view shows the selection and the first visible
+// row the logic holds. Scrolling with the wheel or the scroll bar is handed to the logic too.
 class ComboLineView : public QListView, public LogicListCalls {
   Q_OBJECT
 
@@ -20,12 +22,16 @@ class ComboLineView : public QListView, public LogicListCalls {
 
   void SetLook(const QFont& font, int rowHeight, const QColor& text, const QColor& background);
   int rowHeight() const { return rowHeight_; }
-  // Selects `row` (none when outside the rows) and scrolls it into view.
-  void ShowSelection(int row);
+  // Selects `row` (none when outside the rows) and shows the rows from `top`, as far as the
+  // scroll range reaches.
+  void ShowRows(int row, int top);
   int currentRow() const;
   int count() const;
   // Every row's text, for reading what the list holds.
   QStringList RowTexts() const;
+
+  // The user scrolled with the wheel or the scroll bar to the first visible row `top`.
+  std::function<void(int top)> onScrolled;
 
  signals:
   void closeRequested(int modalResult);
@@ -37,9 +43,16 @@ class ComboLineView : public QListView, public LogicListCalls {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The scroll range follows the rows and the height; the first row shown stays the logic's.
+  void updateGeometries() override;
 
  private:
+  void ShowTop();
+  void UserScrolled(int action);
+
   int rowHeight_ = 19;
+  int top_ = 0;
+  bool showingTop_ = false;
 };
 
 }  // namespace hoofline

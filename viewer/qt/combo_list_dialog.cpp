@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "platform/qt/font_mapping.h"
@@ -135,6 +134,10 @@ ComboListDialog::ComboListDialog(ComboList& combos, QWidget* mainWindow,
 
   // The list's keys and presses go to the core (the main window wires them).
   list_->onChanged = [this] { Refresh(); };
+  list_->onScrolled = [this](int top) {
+    combos_.ScrollTo(top);
+    Refresh();
+  };
   connect(list_, &ComboLineView::closeRequested, this, &QDialog::done);
 
   chooseSaveFile = [](QWidget* parent, const QString& folder, const QString& fileName) {
@@ -223,11 +226,7 @@ void ComboListDialog::ShowCaptions() {
 
 void ComboListDialog::Refresh() {
   model_->Update();
-  list_->ShowSelection(combos_.Selected());
-  // After a sort (Backspace's always changes the sort in use) the selection is brought into view.
-  if (combos_.ComboSort() != shownSort_) revealPending_ = true;
-  shownSort_ = combos_.ComboSort();
-  if (revealPending_) RevealSelection();
+  list_->ShowRows(combos_.Selected(), combos_.TopLine());
 
   QString statistics = QString::fromStdString(combos_.StatisticsText());
   if (const auto partner = combos_.PartnerText()) statistics += "\n" + FromCp437(*partner);
@@ -250,16 +249,9 @@ void ComboListDialog::Refresh() {
   }
 }
 
-void ComboListDialog::RevealSelection() {
-  revealPending_ = false;
-  if (combos_.Selected() < 0) return;
-  list_->doItemsLayout();  // the scroll range must be up to date, even before the first paint
-  list_->verticalScrollBar()->setValue(combos_.RevealTopLine(combos_.VisibleLines()));
-}
-
 void ComboListDialog::RadioSortClick(int item) {
   list_->setFocus();
-  if (combos_.RadioSortClick(item)) revealPending_ = true;
+  combos_.RadioSortClick(item);
   Refresh();
   list_->setFocus();
 }
@@ -293,9 +285,6 @@ void ComboListDialog::showEvent(QShowEvent* event) {
   FitOuterSize();
   CentreAcrossMainWindow();  // FormShow puts the top just below the main window's top
   KeepOnScreen();
-  // Laid out only now: the preselected line is brought into view with the lines below it, as
-  // the opening's reveal keys (which follow) leave it.
-  revealPending_ = true;
   Refresh();
 }
 
@@ -305,7 +294,9 @@ void ComboListDialog::FitOuterSize() {
   const QSize frame = frameGeometry().size() - geometry().size();
   if (frame.width() < 0 || frame.height() < 0) return;
   const QSize client(kWidth - frame.width(), kHeight - frame.height());
-  if (client != size()) LayOut(client);
+  if (client == size()) return;
+  LayOut(client);
+  Refresh();  // the list's height, and so maybe its first visible line, changed
 }
 
 void ComboListDialog::moveEvent(QMoveEvent* event) {
@@ -334,7 +325,6 @@ QWidget* ComboListDialog::KeyboardFocus() const {
 
 void ComboListDialog::Prepare() {
   ShowCaptions();
-  list_->scrollToTop();
   Refresh();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,8 +22,8 @@ class ComboList;
 
 // TNoSuchCOMBO: the combination list window. Its list ComboList shows the shown lines of the
 // core's ComboList (only the rows in view are drawn) and hands it the keys, mouse presses, the
-// RadioSort choice, the fifteen filter boxes and RESET; after a sort the selected line is
-// brought into view with up to 15 lines below it. The statistics of the shown lines stand
+// RadioSort choice, the fifteen filter boxes, RESET and the list's scrolling, and shows the
+// lines from the logic's first visible line (TopLine). The statistics of the shown lines stand
 // between the filters and the list; Save List writes the shown lines to a file.
 class ComboListDialog : public ModalSideWindow {
   Q_OBJECT
@@ -73,9 +72,6 @@ class ComboListDialog : public ModalSideWindow {
   void KeepOnScreen();
   void ShowCaptions();
   void Refresh();
-  // The selected line in view with up to 15 lines below it, as the list scrolls when its
-  // selection goes down 15 lines and back.
-  void RevealSelection();
   void RadioSortClick(int item);
   void CheckBoxClick(int box);
   void ResetClick();
@@ -94,8 +90,6 @@ class ComboListDialog : public ModalSideWindow {
   QButtonGroup* radioGroup_ = nullptr;
   std::vector<QRadioButton*> radioItems_;
   std::vector<QCheckBox*> checkBoxes_;
-  bool revealPending_ = false;
-  std::uint16_t shownSort_ = 0;  // the sort the shown lines are in
 };
 
 }  // namespace hoofline

@@ -272,7 +272,7 @@ void MainForm::AlternateViewClick() {
 }
 
 void MainForm::GLASSMouseDown() {
-  if (helpForm_ != nullptr) helpForm_->ShowOver(this);
+  if (HelpForm* help = helpForm()) help->ShowOver(this);
 }
 
 void MainForm::GLASSMouseUp() {

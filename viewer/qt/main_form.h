@@ -26,7 +26,6 @@ class HorseHistoryWindow;
 class HorsePickerWindow;
 class NameEdit;
 class QtHardCopyPrinter;
-class RowListWindow;
 
 // TMainForm: the viewer's one main window. It owns the viewer core and is its face: every
 // control hands its keys, clicks and focus moves to the core's inputs, and the core reaches the
@@ -43,7 +42,7 @@ class MainForm : public QWidget, public ViewerHost {
   MainForm(Database& db, StartupGlobals& globals, ViewerSettings settings);
   ~MainForm() override;
 
-  // The side windows, created once in the viewer's fixed order (after the main window).
+  // Sets up the side windows and the help window; each is made the first time it is opened.
   void CreateSideWindows();
 
   ViewerCore& core() { return core_; }
@@ -53,10 +52,12 @@ class MainForm : public QWidget, public ViewerHost {
   NameEdit* nameEdit() const { return nameEdit_; }
   GlassView* glass() const { return glass_; }
   ClickableLabel* label(const QString& objectName) const;
-  HelpForm* helpForm() const { return helpForm_; }
+  // The help window, made now when it has not been (null before CreateSideWindows).
+  HelpForm* helpForm();
   QLabel* printNotice() const { return printNotice_; }
-  HorsePickerWindow* horsePickerWindow() const { return horsePickerWindow_; }
-  HorseHistoryWindow* horseHistoryWindow() const { return horseHistoryWindow_; }
+  // These two made now when they have not been.
+  HorsePickerWindow* horsePickerWindow();
+  HorseHistoryWindow* horseHistoryWindow();
   SideWindows& sideWindows() { return sideWindows_; }
   // Made at the first print: a QPrinter loads the print system's plugin and its libraries,
   // which would otherwise slow every start.
@@ -97,7 +98,9 @@ class MainForm : public QWidget, public ViewerHost {
   // The list's keys and mouse presses go to the core's side-window input.
   template <typename List>
   void RouteToCore(List* list);
-  void AddListWindow(SideWindow kind, RowListWindow* window);
+  // The window that `make` builds, its list wired to the core, made when first wanted.
+  template <typename Make>
+  void AddListWindow(SideWindow kind, Make make);
   int SideWindowInput(const std::function<int()>& input);
   void CreateControls();
   void WireControls();
@@ -137,8 +140,7 @@ class MainForm : public QWidget, public ViewerHost {
   QTimer* printNoticeTimer_ = nullptr;
 
   HelpForm* helpForm_ = nullptr;
-  HorsePickerWindow* horsePickerWindow_ = nullptr;
-  HorseHistoryWindow* horseHistoryWindow_ = nullptr;
+  bool helpWanted_ = false;  // a press on GLASS shows the help window (once it is set up)
   SideWindows sideWindows_;
 
   std::unique_ptr<QPrinter> printer_;

@@ -1,9 +1,10 @@
-// The side windows of the main window, created once at start-up in the viewer's fixed order:
-// (the main window,) the combination list, the horse, trainer and jockey pickers, the horse
-// history, the condition books, the help window, the web links and the chart browser. Each
-// window is a dialog of its own file; adding one means creating it at its place here and
-// registering it for its SideWindow kind. A window over one list hands its keys and mouse
-// presses to the core, which routes them to the open window's logic object.
+// The side windows of the main window: the combination list, the horse, trainer and jockey
+// pickers, the horse history, the condition books, the help window, the web links and the chart
+// browser. Each is made the first time it is opened and kept from then on (a start makes none
+// of them: the user sees the main window sooner, and no differently). Each window is a dialog
+// of its own file; adding one means registering its maker here for its SideWindow kind. A
+// window over one list hands its keys and mouse presses to the core, which routes them to the
+// open window's logic object.
 #include "viewer/qt/book_directory_dialog.h"
 #include "viewer/qt/chart_browser_dialog.h"
 #include "viewer/qt/combo_line_view.h"
@@ -40,26 +41,47 @@ int MainForm::SideWindowInput(const std::function<int()>& input) {
   }
 }
 
-void MainForm::AddListWindow(SideWindow kind, RowListWindow* window) {
-  RouteToCore(window->list());
-  sideWindows_.Add(kind, window);
+template <typename Make>
+void MainForm::AddListWindow(SideWindow kind, Make make) {
+  sideWindows_.Add(kind, [this, make]() -> ModalSideWindow* {
+    auto* window = make();
+    RouteToCore(window->list());
+    return window;
+  });
 }
 
 void MainForm::CreateSideWindows() {
-  auto* combos = new ComboListDialog(core_.combos, this, &core_.ResourcesFolder);
-  RouteToCore(combos->list());
-  sideWindows_.Add(SideWindow::Combos, combos);
-  horsePickerWindow_ = new HorsePickerWindow(core_.horsePicker, this);
-  AddListWindow(SideWindow::HorsePicker, horsePickerWindow_);
-  AddListWindow(SideWindow::TrainerPicker, new PersonPickerDialog(core_.trainerPicker, this));
-  AddListWindow(SideWindow::JockeyPicker, new PersonPickerDialog(core_.jockeyPicker, this));
-  horseHistoryWindow_ = new HorseHistoryWindow(core_.history, core_.ResourcesFolder, this);
-  AddListWindow(SideWindow::HorseHistory, horseHistoryWindow_);
-  AddListWindow(SideWindow::ConditionBooks, new BookDirectoryDialog(core_.books, this));
-  helpForm_ = new HelpForm(this);
-  AddListWindow(SideWindow::WebLinks, new WebLinksDialog(core_.webLinks, this));
-  sideWindows_.Add(SideWindow::ChartBrowser,
-                   new ChartBrowserDialog(core_.chartBrowser, core_.db, core_.globals, this));
+  AddListWindow(SideWindow::Combos,
+                [this] { return new ComboListDialog(core_.combos, this, &core_.ResourcesFolder); });
+  AddListWindow(SideWindow::HorsePicker,
+                [this] { return new HorsePickerWindow(core_.horsePicker, this); });
+  AddListWindow(SideWindow::TrainerPicker,
+                [this] { return new PersonPickerDialog(core_.trainerPicker, this); });
+  AddListWindow(SideWindow::JockeyPicker,
+                [this] { return new PersonPickerDialog(core_.jockeyPicker, this); });
+  AddListWindow(SideWindow::HorseHistory, [this] {
+    return new HorseHistoryWindow(core_.history, core_.ResourcesFolder, this);
+  });
+  AddListWindow(SideWindow::ConditionBooks,
+                [this] { return new BookDirectoryDialog(core_.books, this); });
+  helpWanted_ = true;
+  AddListWindow(SideWindow::WebLinks, [this] { return new WebLinksDialog(core_.webLinks, this); });
+  sideWindows_.Add(SideWindow::ChartBrowser, [this] {
+    return new ChartBrowserDialog(core_.chartBrowser, core_.db, core_.globals, this);
+  });
+}
+
+HorsePickerWindow* MainForm::horsePickerWindow() {
+  return static_cast<HorsePickerWindow*>(sideWindows_.Window(SideWindow::HorsePicker));
+}
+
+HorseHistoryWindow* MainForm::horseHistoryWindow() {
+  return static_cast<HorseHistoryWindow*>(sideWindows_.Window(SideWindow::HorseHistory));
+}
+
+HelpForm* MainForm::helpForm() {
+  if (helpForm_ == nullptr && helpWanted_) helpForm_ = new HelpForm(this);
+  return helpForm_;
 }
 
 }  // namespace hoofline

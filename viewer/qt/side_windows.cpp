@@ -1,5 +1,7 @@
 #include "viewer/qt/side_windows.h"
 
+#include <utility>
+
 #include "platform/qt/modal_run.h"
 #include "viewer/windows/window_keys.h"
 
@@ -32,13 +34,25 @@ void ModalSideWindow::CentreAcrossMainWindow() {
   move(main.center().x() - frameGeometry().width() / 2, main.top() + 24);
 }
 
-ModalSideWindow* SideWindows::Find(SideWindow kind) const {
-  auto found = windows_.find(kind);
-  return found == windows_.end() ? nullptr : found->second;
+void SideWindows::Add(SideWindow kind, Maker make) {
+  windows_[kind] = Entry{std::move(make), nullptr};
 }
 
-int SideWindows::Show(SideWindow kind, QWidget& mainWindow) const {
-  ModalSideWindow* window = Find(kind);
+ModalSideWindow* SideWindows::Window(SideWindow kind) {
+  auto found = windows_.find(kind);
+  if (found == windows_.end()) return nullptr;
+  Entry& entry = found->second;
+  if (entry.window == nullptr && entry.make) entry.window = entry.make();
+  return entry.window;
+}
+
+bool SideWindows::Made(SideWindow kind) const {
+  auto found = windows_.find(kind);
+  return found != windows_.end() && found->second.window != nullptr;
+}
+
+int SideWindows::Show(SideWindow kind, QWidget& mainWindow) {
+  ModalSideWindow* window = Window(kind);
   return window == nullptr ? kModalCancelled : window->ShowModalOver(mainWindow);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <map>
 
 #include "viewer/shell/viewer_host.h"
@@ -8,7 +9,8 @@
 namespace hoofline {
 
 // One modal side window of the viewer: a thin dialog over the core's logic object for it,
-// created once at start-up and reused. Every side window opens and closes the same way, here.
+// made once, when it is first opened, and reused. Every side window opens and closes the same way,
+// here.
 class ModalSideWindow : public QDialog {
   Q_OBJECT
 
@@ -46,16 +48,28 @@ class ModalSideWindow : public QDialog {
   QWidget* mainWindow_;
 };
 
-// The side windows by kind, for the main window's ShowModal. A kind without a window answers
-// kModalCancelled, as if the user had closed it at once.
+// The side windows by kind, for the main window's ShowModal. Each window is made the first time
+// it is wanted and then kept, so that its place and its state carry over from one opening to
+// the next (and a start pays for no window the user does not open). A kind without a window
+// answers kModalCancelled, as if the user had closed it at once.
 class SideWindows {
  public:
-  void Add(SideWindow kind, ModalSideWindow* window) { windows_[kind] = window; }
-  ModalSideWindow* Find(SideWindow kind) const;
-  int Show(SideWindow kind, QWidget& mainWindow) const;
+  using Maker = std::function<ModalSideWindow*()>;
+
+  // `make` builds the window of `kind` (a child of the main window) when it is first wanted.
+  void Add(SideWindow kind, Maker make);
+  // The window of `kind`, made now when it has not been; null for a kind without one.
+  ModalSideWindow* Window(SideWindow kind);
+  // Whether the window of `kind` has been made.
+  bool Made(SideWindow kind) const;
+  int Show(SideWindow kind, QWidget& mainWindow);
 
  private:
-  std::map<SideWindow, ModalSideWindow*> windows_;
+  struct Entry {
+    Maker make;
+    ModalSideWindow* window = nullptr;
+  };
+  std::map<SideWindow, Entry> windows_;
 };
 
 }  // namespace hoofline

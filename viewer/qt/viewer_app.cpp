@@ -11,6 +11,7 @@
 #include "viewer/database/database_error.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/splash.h"
+#include "viewer/qt/startup_work.h"
 
 namespace hoofline {
 
@@ -23,18 +24,25 @@ ViewerStart ViewerStartFromEnvironment(const char* argv0) {
 }
 
 int RunViewer(const ViewerStart& start) {
+  StartupWork work(start.load);
+  return RunViewer(start, work);
+}
+
+int RunViewer(const ViewerStart& start, StartupWork& work) {
   // The database is opened before anything else: a second copy reads it too before it finds
   // out that it is one.
-  Database db;
-  StartupGlobals globals;
   LoadResult loaded;
   try {
-    loaded = LoadDatabase(db, globals, start.load);
+    loaded = work.TakeLoad();
   } catch (const std::exception& error) {
+    work.WaitForFonts();
     std::fprintf(stderr, "Hoofline32: %s\n", error.what());
     ShowMessageBox(nullptr, QString::fromLocal8Bit(error.what()));
     return 1;
   }
+  work.WaitForFonts();
+  Database& db = work.db();
+  StartupGlobals& globals = work.globals();
 
   // Held until the process ends; the kernel frees it however the process ends.
   SingleInstanceLock lock = SingleInstanceLock::TryAcquire(start.lockName);

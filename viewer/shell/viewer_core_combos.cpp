@@ -10,7 +10,6 @@ namespace hoofline {
 
 namespace {
 
-constexpr int kRevealKeys = 15;
 constexpr std::size_t kNameFirst = 5;  // columns 5..24 of a line hold the horse's name
 constexpr std::size_t kNameWidth = 20;
 
@@ -38,11 +37,8 @@ void RunCombinations(ViewerCore& core, ComboKind kind) {
                                          core.globals.CurrentYear);
   // Each career once per opening: the filters and statistics read them while the window is up.
   WalkComboCareers(core.db, built, core.globals.FirstChartDay);
+  // Selects the preselected line and scrolls the list to show it with the lines below it.
   core.combos.Load(CombinationCaptions(kind, name), std::move(built), core.globals.CurrentHorse);
-
-  // They reach the list as it opens and scroll the preselected line into view.
-  for (int i = 0; i < kRevealKeys; ++i) core.PostKey(kKeyDown);
-  for (int i = 0; i < kRevealKeys; ++i) core.PostKey(kKeyUp);
 
   if (core.ShowModal(SideWindow::Combos) == kModalCancelled) return;
   const std::optional<std::string> line = core.combos.SelectedLine();

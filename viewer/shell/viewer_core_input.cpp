@@ -136,7 +136,9 @@ int ViewerCore::SideWindowKey(int virtualKey, int character) {
       return character == 0 ? kStayOpen : picker.KeyPress(character);
     }
     case SideWindow::Combos:
-      if ((key && combos.KeyDown(virtualKey)) || character == 0) return kStayOpen;
+      // Every key reaches the list, one without a code too: any key brings the selection back
+      // into view after the list was scrolled away from it.
+      if (combos.KeyDown(virtualKey) || character == 0) return kStayOpen;
       return combos.KeyPress(character);
     case SideWindow::WebLinks:
       if (key) webLinks.KeyDown(virtualKey);

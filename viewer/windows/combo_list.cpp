@@ -22,8 +22,6 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-constexpr int kOpeningKeys = 2 * ComboList::kRevealBelow;
-
 }  // namespace
 
 void ComboList::Load(const ComboCaptions& captions, Combinations built, std::int32_t markHorse) {
@@ -39,8 +37,46 @@ void ComboList::Load(const ComboCaptions& captions, Combinations built, std::int
   const int preselected = built.preselected < FullCount() ? built.preselected : -1;
   anchor_ = preselected + 1;
   ShowFiltered();
-  openingSelection_ = selected_;
-  openingKeys_ = Count() > 0 ? kOpeningKeys : 0;
+  top_ = 0;
+  RevealSelection();
+}
+
+void ComboList::SetVisibleLines(int lines) {
+  const int visible = lines > 0 ? lines : kVisibleLines;
+  if (visible == visibleLines_) return;
+  visibleLines_ = visible;
+  // The window is laid out for its frame only as it shows, after the opening revealed the
+  // preselected line for the height it had before.
+  if (revealed_) {
+    RevealSelection();
+  } else {
+    KeepTopInList();
+  }
+}
+
+void ComboList::ScrollTo(int top) {
+  top_ = top;
+  KeepTopInList();
+  revealed_ = false;
+}
+
+void ComboList::KeepTopInList() {
+  top_ = std::clamp(top_, 0, std::max(0, Count() - visibleLines_));
+}
+
+void ComboList::RevealSelection() {
+  if (selected_ >= 0) top_ = RevealTopLine(visibleLines_);
+  KeepTopInList();
+  revealed_ = true;
+}
+
+void ComboList::KeepSelectionInView() {
+  if (selected_ >= 0) {
+    if (selected_ < top_) top_ = selected_;
+    if (selected_ > top_ + visibleLines_ - 1) top_ = selected_ - (visibleLines_ - 1);
+  }
+  KeepTopInList();
+  revealed_ = false;
 }
 
 void ComboList::ShowFiltered() {
@@ -51,6 +87,7 @@ void ComboList::ShowFiltered() {
     if (all || PassesComboFilters(filters_, kind_, tables_, slot)) shown_.push_back(slot);
   }
   statistics_ = ComputeComboStatistics(kind_, person_, tables_, careers_, shown_);
+  KeepTopInList();
   if (anchor_ <= 0 || shown_.empty()) {
     selected_ = -1;
     return;
@@ -67,8 +104,8 @@ void ComboList::SelectShown(int line) {
 }
 
 void ComboList::Select(int line) {
-  EndOpeningReveal();
   if (line >= 0 && line < Count()) SelectShown(line);
+  KeepSelectionInView();
 }
 
 std::optional<std::string> ComboList::SelectedLine() const {
@@ -77,7 +114,7 @@ std::optional<std::string> ComboList::SelectedLine() const {
 }
 
 int ComboList::KeyPress(int character) {
-  EndOpeningReveal();
+  KeepSelectionInView();
   if (character == kKeyEscape) return kModalCancelled;
   if (character == kKeyEnter) return kModalChosen;
   return kStayOpen;
@@ -86,17 +123,14 @@ int ComboList::KeyPress(int character) {
 bool ComboList::KeyDown(int virtualKey) {
   if (FullCount() == 0) return false;
   if (virtualKey == kKeyBackspace) {
-    EndOpeningReveal();
     comboSort_ = static_cast<std::uint16_t>((comboSort_ + 1) & 1);
     SortComboList(comboSort_ == 0 ? kSortHorse : kSortHuman);
     return true;
   }
   if (Count() == 0) return false;
-  const bool openingKey = openingKeys_ > 0 && (virtualKey == kKeyDown || virtualKey == kKeyUp);
-  if (!openingKey) EndOpeningReveal();
-  int line = ListBoxMove(virtualKey, selected_, Count(), visibleLines_).value_or(selected_);
-  if (openingKey && --openingKeys_ == 0) line = openingSelection_;
-  SelectShown(line);
+  SelectShown(ListBoxMove(virtualKey, selected_, Count(), visibleLines_).value_or(selected_));
+  // Any key, moving or not, brings the selection back into view.
+  KeepSelectionInView();
   return false;
 }
 
@@ -106,15 +140,22 @@ int ComboList::MouseDown(int line) {
 }
 
 bool ComboList::RadioSortClick(int item) {
-  EndOpeningReveal();
-  if (FullCount() == 0 || item < kSortHorse || item > kSortDate) return false;
+  if (FullCount() == 0 || item < kSortHorse || item > kSortDate) {
+    KeepSelectionInView();
+    return false;
+  }
   comboSort_ = static_cast<std::uint16_t>(item);
   SortComboList(static_cast<SortKey>(item));
   return true;
 }
 
 bool ComboList::Tick(int box, bool ticked) {
-  EndOpeningReveal();
+  const bool result = TickBox(box, ticked);
+  KeepSelectionInView();
+  return result;
+}
+
+bool ComboList::TickBox(int box, bool ticked) {
   if (box < 0 || box >= kComboFilterBoxes) return false;
   if (ticked && (box == kTrackBox || box == kPartnerBox)) {
     if (selected_ < 0) return filters_.ticked[box];
@@ -133,9 +174,9 @@ bool ComboList::Tick(int box, bool ticked) {
 }
 
 void ComboList::Reset() {
-  EndOpeningReveal();
   filters_ = ComboFilterState{};
   ShowFiltered();
+  KeepSelectionInView();
 }
 
 std::optional<std::string> ComboList::PartnerText() const {
@@ -196,10 +237,13 @@ void ComboList::AfterSort(int sel, SortKey key) {
   order_ = key;
   anchor_ = sel + 1;
   ShowFiltered();
+  RevealSelection();
 }
 
 int ComboList::RevealTarget() const {
   if (selected_ < 0) return -1;
+  // The selected line with the horses that follow it in the list's order, not on the bottom
+  // edge of the list with nothing after it in view.
   return std::min(selected_ + kRevealBelow, Count() - 1);
 }
 

@@ -13,10 +13,11 @@
 namespace hoofline {
 
 // The combination list window (NoSuchCOMBO) without its widgets: the item tables, the window's
-// texts, the selected line, the four sorts, the filters with their statistics and the keys. The
-// Qt view shows Line(0..Count()-1), mirrors Selected(), and routes Enter/Esc (KeyPress), the
+// texts, the selected line and the first visible one, the four sorts, the filters with their
+// statistics and the keys. The Qt view shows Line(0..Count()-1) from TopLine(), mirrors
+// Selected(), and routes Enter/Esc (KeyPress), the
 // navigation keys and Backspace (KeyDown), mouse presses (MouseDown), the RadioSort choice
-// (RadioSortClick), the check boxes (Tick) and RESET (Reset) here.
+// (RadioSortClick), the check boxes (Tick), RESET (Reset) and its scrolling (ScrollTo) here.
 //
 // The shown lines are the items of the full list, in the full list's order, that pass every
 // filter group; the lines, the selection and the keys count shown lines. A sort re-orders the
@@ -26,12 +27,13 @@ class ComboList {
   enum SortKey : int { kSortHorse = 0, kSortHuman = 1, kSortTrack = 2, kSortDate = 3 };
 
   static constexpr int kVisibleLines = 31;
-  // After a sort the selected line is shown with up to this many lines below it.
+  // At the opening and after a sort the selected line is shown with up to this many lines
+  // below it (see TopLine).
   static constexpr int kRevealBelow = 15;
   static constexpr int kStayOpen = hoofline::kStayOpen;
 
   // Fills the window for one opening: the texts, the items in list order with their careers,
-  // ComboMarkHorse, the preselected line, ComboSort = 0 and every box clear.
+  // ComboMarkHorse, the preselected line (revealed), ComboSort = 0 and every box clear.
   void Load(const ComboCaptions& captions, Combinations built, std::int32_t markHorse);
 
   const ComboCaptions& Captions() const { return captions_; }
@@ -48,9 +50,22 @@ class ComboList {
   std::uint16_t ComboSort() const { return comboSort_; }
 
   // The rows the view shows at once (Page Up and Page Down move by them); 31 unless the view
-  // gives room to other controls.
-  void SetVisibleLines(int lines) { visibleLines_ = lines > 0 ? lines : kVisibleLines; }
+  // gives room to other controls. A new height keeps the first visible line within the list;
+  // while the list still stands as the opening or a sort revealed it, the reveal is made again
+  // for the new height.
+  void SetVisibleLines(int lines);
   int VisibleLines() const { return visibleLines_; }
+
+  // The first visible line, as a list box of VisibleLines() lines keeps it; the view shows the
+  // list from here. The opening and every sort reveal the selected line: it is shown with up to
+  // 15 lines below it, so that the horses that follow it in the list's order are in view with
+  // it rather than the selection standing on the bottom edge, and the list scrolls from its top
+  // only as far as that needs (RevealTopLine). Every other key, click or filter change scrolls
+  // only as far as it must to keep the selection in view (none when it is already).
+  int TopLine() const { return top_; }
+  // The user scrolled the list (the wheel, the scroll bar): `top` becomes the first visible
+  // line, kept within the list; the selection stays where it is, in view or not.
+  void ScrollTo(int top);
   // Counts the changes of the shown lines (their texts or order), so a view re-reads them only
   // when they changed and not on every selection move.
   std::uint64_t LinesRevision() const { return linesRevision_; }
@@ -63,8 +78,8 @@ class ComboList {
   // Esc -> kModalCancelled, Enter -> kModalChosen, anything else kStayOpen.
   int KeyPress(int character);
   // Backspace: the horse / partner sorts in turn; returns true when the lines were re-ordered
-  // (the view then reveals the selection). Up, Down, Page Up, Page Down, Home and End move the
-  // selection as a list box of 31 visible lines does. Nothing on an empty list.
+  // (and the selection revealed). Up, Down, Page Up, Page Down, Home and End move the selection
+  // as a list box of VisibleLines() lines does. Nothing on an empty list.
   bool KeyDown(int virtualKey);
   // Any mouse button on the list chooses (kModalChosen); a press on a line selects it first.
   int MouseDown(int line);
@@ -101,21 +116,20 @@ class ComboList {
   // The key of slot k (1-based) for one sort, as compared byte by byte, unsigned.
   std::string SortKeyOf(SortKey key, int slot) const;
 
-  // The reveal after a sort: the view shows line RevealTarget() (the selected line plus up to
-  // 15 more, within the list) and keeps Selected() selected. RevealTopLine is the first
-  // visible line that results when the list scrolls only as far as it must.
+  // The reveal of the selected line: RevealTarget() is the selected line plus up to 15 more,
+  // within the list; RevealTopLine the first visible line that shows it when the list scrolls
+  // from its top only as far as it must.
   int RevealTarget() const;
   int RevealTopLine(int visibleLines = kVisibleLines) const;
 
-  // The opening posts 15 Down and then 15 Up arrow keys so that the list shows the preselected
-  // line with the 15 lines below it. Moved literally they would leave the selection up to 15
-  // lines above the preselected line when it is near the end of the list; so while these 30
-  // keys arrive through KeyDown they scroll as usual, and after the last of them the
-  // preselected line is selected again. Any other event ends this early.
-  bool OpeningRevealPending() const { return openingKeys_ > 0; }
-
  private:
-  void EndOpeningReveal() { openingKeys_ = 0; }
+  // The first visible line := RevealTopLine (kept as it is, within the list, when nothing is
+  // selected).
+  void RevealSelection();
+  // Scrolls only as far as it must to bring the selected line into view.
+  void KeepSelectionInView();
+  void KeepTopInList();
+  bool TickBox(int box, bool ticked);
   // The shown lines and the statistics again after the filters or the order changed; the
   // selection follows anchor_.
   void ShowFiltered();
@@ -138,10 +152,10 @@ class ComboList {
   ComboStatistics statistics_;
   int visibleLines_ = kVisibleLines;
   std::uint64_t linesRevision_ = 0;
-  int selected_ = -1;  // the shown line
-  int anchor_ = 0;     // the slot of the selected item; kept while filters hide it
-  int openingSelection_ = -1;
-  int openingKeys_ = 0;
+  int selected_ = -1;      // the shown line
+  int anchor_ = 0;         // the slot of the selected item; kept while filters hide it
+  int top_ = 0;            // the first visible line
+  bool revealed_ = false;  // top_ is the last reveal's and nothing has moved it since
 };
 
 }  // namespace hoofline

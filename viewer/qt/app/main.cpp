@@ -1,9 +1,11 @@
 // Hoofline32: the viewer.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 
 #include "platform/display_check.h"
 #include "platform/qt/program_icon.h"
+#include "viewer/qt/startup_work.h"
 #include "viewer/qt/viewer_app.h"
 
 int main(int argc, char** argv) {
@@ -12,10 +14,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", missing->c_str());
     return 1;
   }
+  // The locale as QApplication sets it, before any other thread runs.
+  std::setlocale(LC_ALL, "");
+  // The database load and the font configuration start on threads of their own while the
+  // window system is set up.
+  const hoofline::ViewerStart start = hoofline::ViewerStartFromEnvironment(argv[0]);
+  hoofline::StartupWork work(start.load);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Hoofline32");
   hoofline::UseProgramIcon();
   // The viewer ends when its main window closes, not when the last window does.
   QApplication::setQuitOnLastWindowClosed(false);
-  return hoofline::RunViewer(hoofline::ViewerStartFromEnvironment(argv[0]));
+  return hoofline::RunViewer(start, work);
 }
