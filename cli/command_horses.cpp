@@ -52,16 +52,27 @@ std::optional<int> ParseArguments(int argc, char** argv, HorsesArguments& out) {
 }
 
 // The starts from the horse's last one back along PreviousRace, as far as ChartFind finds them
-// within the chart days.
+// within the chart days. A chain that comes back to a start it has passed loops, and is cut there:
+// each key is compared with one held since the last power-of-two step, which meets a loop within
+// about twice the length of the chain up to it and round it. A looping horse so costs a few
+// lookups, not kMostStarts; a sound chain never repeats a start.
 int StartsInChain(Database& db, const StartupGlobals& globals, RaceKey last) {
   int starts = 0;
   RaceKey key = last;
+  RaceKey held = last;
+  int heldFor = 0, holdLength = 1;
   while (key != kNoRace && starts < kMostStarts) {
     if (KeyDay(key) < globals.FirstChartDay) break;
     const ChartFound found = db.charts.ChartFind(key);
     if (!found.Found()) break;
     ++starts;
     key = found.chart.PreviousRace();
+    if (key == held) break;
+    if (++heldFor == holdLength) {
+      held = key;
+      heldFor = 0;
+      holdLength *= 2;
+    }
   }
   return starts;
 }

@@ -82,6 +82,7 @@ SessionReport RunContainer(const DatabaseContainer& container) {
   options.namesFromFile = 4;
   options.chartsPerHorse = 5;
   options.browserDays = 16;
+  options.browserTracks = 2;
   options.pickerTyping = 3;
   return RunSession(options);
 }

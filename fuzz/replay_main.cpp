@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
       std::printf("  start-up error: %s\n", report.startupError.value_or("none").c_str());
       std::printf(
           "  %d horse screens, %d charts, %d pickers, %d combination lists (%d lines), "
-          "%d browser days, %zu command errors\n",
+          "%d browser days (%d track rows), %zu command errors\n",
           report.horseScreens, report.chartScreens, report.pickerShown, report.comboLists,
-          report.comboLines, report.browserDays, report.commandErrors.size());
+          report.comboLines, report.browserDays, report.browserTracks, report.commandErrors.size());
       for (const std::string& error : report.commandErrors) std::printf("  %s\n", error.c_str());
     }
   }

@@ -12,6 +12,8 @@
 #include "viewer/database/database_load.h"
 #include "viewer/shell/hard_copy.h"
 #include "viewer/shell/viewer_core.h"
+#include "viewer/windows/combo_list_save.h"
+#include "viewer/windows/name_matches.h"
 
 namespace hoofline::fuzz {
 
@@ -20,6 +22,9 @@ namespace {
 constexpr int kMaxNames = 8;
 constexpr int kCharEnter = 13;
 constexpr std::size_t kComboLineWidth = 60;
+// A race column line: number, distance, surface, class, starters and a 24-character winner.
+constexpr std::size_t kRaceRowWidth = 44;
+constexpr std::size_t kListedNames = 16;  // names listed per prefix, as `hoofline horses --limit`
 
 // A printer that takes every page and checks what it is given: the screen rows (printed from
 // x 0) hold only codes up to 127, and there are no more pages than rows.
@@ -72,7 +77,11 @@ class Session {
   int AnswerWindow(SideWindow window);
   int AnswerPersonPicker(PersonPicker& picker);
   int AnswerCombos();
+  void TickComboFilters(int count);
+  int AnswerBrowser();
   void ClickBrowserDays();
+  void ClickBrowserTracks(int line);
+  void ListNames();
 
   std::vector<std::string> NamesToShow();
   void ShowAndWalk(const std::string& name);
@@ -85,6 +94,8 @@ class Session {
   std::optional<ViewerCore> core_;
   CheckingPrinter printer_;
   int pickerChoices_ = 0;  // horse pickers still answered "chosen" in this action
+  // The chart browser's first day line and track row whose race column held races.
+  std::optional<std::pair<int, int>> browserRace_;
   std::string action_;
 };
 
@@ -187,7 +198,46 @@ int Session::AnswerCombos() {
   combos.KeyDown(kKeyEnd);
   combos.KeyDown(kKeyHome);
   checkLines("after the keys");
+  TickComboFilters(count);
   return count > 0 ? kModalChosen : kModalCancelled;
+}
+
+// Every check box on and off again (track and partner take the selected line), with the
+// statistics lines, then three boxes at once and both saved forms of what they show; RESET
+// brings every line back, and the line selected before is selected again, so the line chosen
+// is the same as without them.
+void Session::TickComboFilters(int count) {
+  ComboList& combos = core_->combos;
+  const int selected = combos.Selected();
+  auto checkShown = [&](const char* after) {
+    if (combos.Count() > count) Fault(action_, std::string("more lines shown ") + after);
+    for (int i = 0; i < combos.Count(); ++i) {
+      if (combos.Line(i).size() != kComboLineWidth)
+        Fault(action_, std::string("combination line not 60 characters ") + after);
+    }
+    if (combos.Selected() < -1 || combos.Selected() >= std::max(combos.Count(), 1))
+      Fault(action_, std::string("combination selection outside the list ") + after);
+    if (combos.TopLine() < 0 || combos.TopLine() >= std::max(combos.Count(), 1))
+      Fault(action_, std::string("combination list scrolled outside its lines ") + after);
+    (void)combos.StatisticsText();
+    (void)combos.PartnerText();
+  };
+  for (int box = 0; box < kComboFilterBoxes; ++box) {
+    combos.Tick(box, true);
+    checkShown("with a box ticked");
+    if (selected >= 0) combos.KeyDown(kKeyEnd);
+    combos.Tick(box, false);
+    checkShown("with the box cleared");
+  }
+  combos.Tick(kTrackBox, true);
+  combos.Tick(kPartnerBox, true);
+  combos.Tick(kColtsBox, true);
+  checkShown("with three boxes ticked");
+  (void)ComboListText(combos);
+  (void)ComboListCsv(combos);
+  combos.Reset();
+  if (combos.Count() != count) Fault(action_, "RESET does not show every line");
+  combos.Select(selected);
 }
 
 void Session::ClickBrowserDays() {
@@ -200,10 +250,75 @@ void Session::ClickBrowserDays() {
     for (const std::string& row : browser.TrackRows()) {
       if (row.size() != 15 && row != ChartBrowser::kNoTrack) Fault(action_, "browser row text");
     }
+    ClickBrowserTracks(line);
   }
   for (const std::string& day : browser.DayLines()) {
     if (day.size() != 15) Fault(action_, "browser day text");
   }
+}
+
+// The race columns of the day's first tracks, read from the chart files as the window reads
+// them: a store error is told and leaves the column empty.
+void Session::ClickBrowserTracks(int line) {
+  ChartBrowser& browser = core_->chartBrowser;
+  int clicked = 0;
+  const int rows = static_cast<int>(browser.TrackNumbers().size());
+  for (int row = 0; row < rows && clicked < options_.browserTracks; ++row) {
+    if (!browser.TrackNumbers()[row]) continue;
+    ++clicked;
+    try {
+      browser.TrackListBoxClick(db_, globals_, row);
+    } catch (const DatabaseError& error) {
+      report_.commandErrors.push_back(action_ + " (track row): " + error.what());
+      host_.ShowMessage(error.what());
+      browser.TrackListBoxClick(db_, globals_, -1);
+    }
+    ++report_.browserTracks;
+    if (browser.RaceRows().size() > 15) Fault(action_, "more than 15 races at a track");
+    for (const std::string& race : browser.RaceRows()) {
+      if (race.size() > kRaceRowWidth) Fault(action_, "race line too long");
+    }
+    if (!browserRace_ && !browser.RaceRows().empty()) browserRace_.emplace(line, row);
+  }
+}
+
+// The days and tracks clicked, then the first race found is chosen: the window closes and the
+// viewer draws that race's chart.
+int Session::AnswerBrowser() {
+  ChartBrowser& browser = core_->chartBrowser;
+  browserRace_.reset();
+  ClickBrowserDays();
+  if (!browserRace_) return kModalCancelled;
+  browser.DateListBoxClick(globals_, browserRace_->first);
+  browser.TrackListBoxClick(db_, globals_, browserRace_->second);
+  const int races = static_cast<int>(browser.RaceRows().size());
+  if (browser.RaceListBoxChoose(-1) != kStayOpen || browser.RaceListBoxChoose(races) != kStayOpen)
+    Fault(action_, "a race chosen outside the column");
+  const int result = browser.RaceListBoxChoose(0);
+  report_.browserRaceChosen = result == kModalChosen;
+  return result;
+}
+
+// Names listed by prefix as the command line lists them, with each person's horses, and the
+// current horse and people named as at start-up.
+void Session::ListNames() {
+  const std::vector<std::string> prefixes = {"", "A", "M", "Z"};
+  for (const std::string& prefix : prefixes) {
+    for (const NameMatch& match : HorsesWithPrefix(db_.horses, prefix, kListedNames)) {
+      if (match.name.size() > 24) Fault(action_, "listed horse name too long");
+    }
+    for (const PersonStore* store : {static_cast<const PersonStore*>(&db_.trainers),
+                                     static_cast<const PersonStore*>(&db_.jockeys)}) {
+      PersonRecord person;
+      for (const NameMatch& match : PeopleWithPrefix(*store, prefix, kListedNames)) {
+        store->Read(static_cast<std::uint32_t>(match.record), person);
+        (void)store->HorseList(store->Kind().NumberOf(person.Number));
+      }
+    }
+  }
+  (void)db_.horses.HorseName(globals_.CurrentHorse);
+  (void)db_.trainers.TrainerName(globals_.CurrentTrainer);
+  (void)db_.jockeys.JockeyName(globals_.CurrentJockey);
 }
 
 int Session::AnswerWindow(SideWindow window) {
@@ -224,8 +339,7 @@ int Session::AnswerWindow(SideWindow window) {
     case SideWindow::Combos:
       return AnswerCombos();
     case SideWindow::ChartBrowser:
-      ClickBrowserDays();
-      return kModalCancelled;
+      return AnswerBrowser();
     case SideWindow::HorseHistory: {
       core.history.KeyDown(kKeyDown);
       const int result = core.history.KeyPress(kCharEnter);
@@ -311,6 +425,12 @@ void Session::Run() {
   for (const std::string& name : names) ShowAndWalk(name);
 
   Guarded("F5 chart browser", [&] { host_.PressKey(kKeyF5); });
+  // Along the card of the race chosen in the browser, and Up back to the horse.
+  Guarded("left on the browser's card", [&] { host_.PressKey(kKeyLeft); });
+  Guarded("right on the browser's card", [&] { host_.PressKey(kKeyRight); });
+  Guarded("right on the browser's card", [&] { host_.PressKey(kKeyRight); });
+  Guarded("up from the browser's card", [&] { host_.PressKey(kKeyUp); });
+  Guarded("name listings", [&] { ListNames(); });
   Guarded("Enter on the empty field", [&] {
     host_.SetNameText("");
     host_.PressKey(kKeyEnter);

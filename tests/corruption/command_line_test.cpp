@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,55 @@ TEST(CommandLine, DamagedDatabasesEndWithTheErrorAndStatusThree) {
         message.replace(at, 6, dir.File("Data"));
       EXPECT_NE(run.err.find(message), std::string::npos) << r.what << "\n" << run.err;
     }
+  }
+}
+
+// The CHART.IDX offset of `horse`'s start in the race of `day` with number `race`.
+std::size_t StartOf(const DatabaseImage& image, const DamageWorld& w, std::uint16_t day,
+                    unsigned race, std::uint32_t horse) {
+  const std::size_t index = w.RaceIndex(day, race);
+  const auto& starters = w.fixture.World().races[index].starters;
+  for (std::size_t k = 0; k < starters.size(); ++k) {
+    if (starters[k].horse == horse) return 32 * image.layout.StarterRecord(index, k);
+  }
+  throw std::out_of_range("horse not in race");
+}
+
+// `hoofline horses` counts the starts of a career that loops only as far as the loop (within
+// twice its length), not up to its limit of 9999 lookups per horse.
+TEST(CommandLine, HorsesCountsALoopingCareerOnlyAsFarAsTheLoop) {
+  const struct {
+    std::string what;
+    std::function<void(DatabaseImage&, const DamageWorld&)> damage;
+    std::string starts;  // the line's last column
+  } cases[] = {
+      {"undamaged", [](DatabaseImage&, const DamageWorld&) {}, "   3"},
+      {"newest start naming itself",
+       [](DatabaseImage& i, const DamageWorld& w) {
+         const std::size_t at = StartOf(i, w, DamageWorld::kCardDay, 5, w.alpha);
+         PutBe32(i, "CHART.IDX", at + 4, Be32(i, "CHART.IDX", at));
+       },
+       "   1"},
+      {"oldest start naming the newest",
+       [](DatabaseImage& i, const DamageWorld& w) {
+         const std::size_t newest = StartOf(i, w, DamageWorld::kCardDay, 5, w.alpha);
+         const std::size_t oldest = StartOf(i, w, DamageWorld::kOldestDay, 3, w.alpha);
+         PutBe32(i, "CHART.IDX", oldest + 4, Be32(i, "CHART.IDX", newest));
+       },
+       "   6"},
+  };
+  for (const auto& c : cases) {
+    DamageWorld world;
+    DatabaseImage image = world.fixture.Build();
+    c.damage(image, world);
+    fixture::TempDir dir;
+    dbwriter::WriteDatabaseFiles(image, dir.File("Data"));
+    const ProgramRun run =
+        RunHoofline({"horses", "--data", dir.File("Data"), "--today", "2024-02-04", "ALPHA"});
+    EXPECT_EQ(run.signal, 0) << c.what;
+    ASSERT_EQ(run.status, 0) << c.what << "\n" << run.err;
+    ASSERT_GE(run.out.size(), 5u) << c.what;
+    EXPECT_EQ(run.out.substr(run.out.size() - 5), c.starts + "\n") << c.what << "\n" << run.out;
   }
 }
 

@@ -21,6 +21,8 @@
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/database/database_load.h"
+#include "viewer/reports/combinations.h"
+#include "viewer/reports/combo_careers.h"
 #include "viewer/shell/viewer_core.h"
 
 namespace hoofline::corruption {
@@ -95,6 +97,33 @@ void FillNames(DatabaseImage& image, const std::string& file, std::size_t nameBy
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(r),
               bytes.begin() + static_cast<std::ptrdiff_t>(r + nameBytes), 0xFF);
   }
+}
+
+// Points `person`'s list in <list>.MAP at a new list appended to <list>.IDX that names `horse`
+// `count` times.
+void ListHorseOver(DatabaseImage& image, const std::string& list, std::uint16_t person,
+                   std::uint32_t horse, std::uint32_t count) {
+  const std::string idx = list + ".IDX";
+  const std::size_t start = (image.Bytes(idx).size() + 3) / 4;
+  image.Resize(idx, 4 * (start + 1 + count));
+  PutLe32(image, idx, 4 * start, count);
+  for (std::size_t k = 0; k < count; ++k) PutLe32(image, idx, 4 * (start + 1 + k), horse);
+  PutLe32(image, list + ".MAP", 4 * std::size_t{person}, static_cast<std::uint32_t>(start));
+}
+
+constexpr std::uint32_t kLongList = 2000;
+
+// TRAINER ONE's list names ALPHA, whose career loops, kLongList times: the careers walked for
+// the combination window hold no more starts than CHART.IDX has records (in a sound list each
+// start is a starter record of its own), not a thousand for every line.
+void ExpectCareersWithinTheChartFile(std::shared_ptr<const DatabaseSource> database) {
+  LoadedCore w(std::move(database));
+  Combinations built = BuildCombinations(w.core.db, ComboKind::Trainer, w.world.t1, 0, 2024);
+  ASSERT_EQ(built.tables.Count(), static_cast<int>(kLongList));
+  WalkComboCareers(w.core.db, built, w.core.globals.FirstChartDay);
+  EXPECT_LE(built.careers.size(), w.core.db.charts.IdxFile().RecordCount());
+  EXPECT_GT(built.tables.Facts[1].startCount, 0u);
+  EXPECT_EQ(built.tables.Facts[kLongList].startCount, 0u);
 }
 
 // ALPHA's screen and every chart of its starts, with a loop in its career.
@@ -378,6 +407,14 @@ std::vector<Row> Rows() {
                   },
                   Ends::InSaneScreens, "", "", "DELTA", true, ExpectThirtyStartsAndEveryChart});
 
+  rows.push_back({"A trainer's list naming a horse whose career loops 2000 times",
+                  [alphaCardStart](DatabaseImage& i, const DamageWorld& w) {
+                    const std::size_t newest = alphaCardStart(i, w);
+                    PutBe32(i, "CHART.IDX", newest + 4, Be32(i, "CHART.IDX", newest));
+                    ListHorseOver(i, "Barn", w.t1, w.alpha, kLongList);
+                  },
+                  Ends::InSaneScreens, "", "", "DELTA", true, ExpectCareersWithinTheChartFile});
+
   // Names of all code 31, and keys out of order.
   rows.push_back({"HORSE.IDX names all code 31",
                   [](DatabaseImage& i, const DamageWorld&) { FillNames(i, "HORSE.IDX", 15); },
@@ -489,12 +526,15 @@ TEST(DamageTableBaseline, TheUndamagedWorldDrawsEverything) {
     EXPECT_GE(report.chartScreens, 8);
     EXPECT_GE(report.comboLists, 10);
     EXPECT_GE(report.browserDays, 4);
+    EXPECT_GE(report.browserTracks, 4);
+    EXPECT_TRUE(report.browserRaceChosen);
     EXPECT_TRUE(report.finalLookupShown);
   }
   EXPECT_EQ(reports[0].horseScreens, reports[1].horseScreens);
   EXPECT_EQ(reports[0].chartScreens, reports[1].chartScreens);
   EXPECT_EQ(reports[0].comboLines, reports[1].comboLines);
   EXPECT_EQ(reports[0].browserDays, reports[1].browserDays);
+  EXPECT_EQ(reports[0].browserTracks, reports[1].browserTracks);
   EXPECT_EQ(reports[0].messages, reports[1].messages);
 }
 

@@ -25,6 +25,10 @@ void ReadLastRace(Charts& charts, RaceKey lastRace, ComboFacts& facts) {
 void WalkComboCareers(Database& db, Combinations& built, DayNumber firstChartDay) {
   ComboTables& tables = built.tables;
   built.careers.clear();
+  // In a sound list every start walked is a starter record of its own, so all the careers
+  // together hold fewer starts than CHART.IDX has records. A damaged list (one looping horse
+  // listed thousands of times) stops there instead of walking a thousand starts per line.
+  const std::uint64_t startBudget = db.charts.IdxFile().RecordCount();
   for (int slot = 1; slot <= tables.Count(); ++slot) {
     ComboFacts& facts = tables.Facts[slot];
     facts.firstStart = static_cast<std::uint32_t>(built.careers.size());
@@ -33,7 +37,7 @@ void WalkComboCareers(Database& db, Combinations& built, DayNumber firstChartDay
     const RaceKey lastRace = tables.ComboRace[slot];
     ReadLastRace(db.charts, lastRace, facts);
     RaceKey key = lastRace;
-    for (std::uint32_t n = 0; n < kCareerLimit; ++n) {
+    for (std::uint32_t n = 0; n < kCareerLimit && built.careers.size() < startBudget; ++n) {
       if (key == kNoRace || KeyDay(key) < firstChartDay) break;
       const ChartFound found = db.charts.ChartFind(key);
       if (!found.Found()) break;

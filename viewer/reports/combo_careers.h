@@ -34,9 +34,10 @@ inline constexpr std::uint32_t kCareerLimit = 1000;
 inline constexpr std::uint16_t kRouteYards = 1760;
 
 // Walks every listed horse's career once: from LastRace back through PreviousRace, stopping at
-// no race, a day before `firstChartDay`, a key without a chart, or after 1,000 starts. Fills
-// the lastFound .. wins facts of every item and the careers' table of `built`. A listed horse
-// without a record keeps an empty career. Store errors (DatabaseError) pass through.
+// no race, a day before `firstChartDay`, a key without a chart, or after 1,000 starts; all the
+// careers together stop at as many starts as CHART.IDX has records. Fills the lastFound ..
+// wins facts of every item and the careers' table of `built`. A listed horse without a record
+// keeps an empty career. Store errors (DatabaseError) pass through.
 void WalkComboCareers(Database& db, Combinations& built, DayNumber firstChartDay);
 
 }  // namespace hoofline
