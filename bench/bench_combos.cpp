@@ -147,7 +147,7 @@ std::uint16_t BusiestTrainer(LoadedDatabase& loaded) {
     PersonRecord person;
     trainers.Read(n, person);
     const std::uint16_t number = TrainerNumberOf(person.Number);
-    const std::size_t count = trainers.HorseList(number).size();
+    const std::size_t count = trainers.HorseCount(number);
     if (count > most) {
       most = count;
       busiest = number;

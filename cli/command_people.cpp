@@ -76,7 +76,7 @@ int ListPeople(int argc, char** argv, bool trainers) {
     for (const NameMatch& match : matches) {
       store.Read(static_cast<std::uint32_t>(match.record), person);
       const std::uint32_t number = store.Kind().NumberOf(person.Number);
-      const std::size_t horses = store.HorseList(number).size();
+      const std::uint32_t horses = store.HorseCount(number);
       lines.push_back(PadText(kNameColumns, match.name) + " " +
                       RightAligned(static_cast<long long>(horses), 5));
     }

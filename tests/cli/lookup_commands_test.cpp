@@ -2,9 +2,12 @@
 // for a prefix several people share, run as a user runs them.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dbwriter/database_image.h"
 #include "tests/support/program_run.h"
 #include "tests/support/store_fixture.h"
 #include "viewer/database/tracks.h"
@@ -86,6 +89,36 @@ TEST_F(LookupCommandsTest, TrainersAndJockeysWithTheirHorseCounts) {
   ASSERT_EQ(jockeys.status, 0) << jockeys.err;
   EXPECT_EQ(Lines(jockeys.out),
             std::vector<std::string>{std::string("ORTIZ IRAD") + std::string(22, ' ') + "     1"});
+}
+
+// A list count that runs past the end of its file: the count is not taken for the list, the
+// command ends on the clear error naming the file, and nothing is listed.
+TEST_F(LookupCommandsTest, AListCountPastItsFileIsADatabaseError) {
+  struct Case {
+    const char* command;
+    const char* prefix;
+    const char* listFile;
+    bool trainer;
+  };
+  const Case cases[] = {{"trainers", "SM", "Barn.IDX", true},
+                        {"trainers", "SMITH", "Barn.IDX", true},
+                        {"jockeys", "ORTIZ", "Jock.IDX", false}};
+  for (const Case& c : cases) {
+    dbwriter::DatabaseImage image = fx_.Build();
+    const std::uint32_t start =
+        c.trainer ? image.layout.trainerListStart.at(0) : image.layout.jockeyListStart.at(0);
+    image.Patch(c.listFile, std::size_t{4} * start, {0xFF, 0xFF, 0xFF, 0x7F});
+    const std::string damaged = dir_.File(std::string("Damaged-") + c.command);
+    dbwriter::WriteDatabaseFiles(image, damaged);
+    const std::string records = std::to_string(image.Bytes(c.listFile).size() / 4);
+    const ProgramRun run = fixture::RunHoofline({c.command, "--data", damaged, c.prefix});
+    EXPECT_EQ(run.status, 3) << c.command << " " << c.prefix;
+    EXPECT_EQ(run.out, "") << c.command << " " << c.prefix;
+    EXPECT_EQ(run.err, std::string("hoofline ") + c.command + ": " + damaged + ": " + c.listFile +
+                           ": record " + records + " is past the end of the file (" + records +
+                           " records)\n")
+        << c.command << " " << c.prefix;
+  }
 }
 
 TEST_F(LookupCommandsTest, CombosTellsOfTheOthersSharingThePrefix) {

@@ -123,6 +123,8 @@ TEST(TrainerStore, NumbersMaskedWith7FFF) {
   EXPECT_EQ(trainers.HorseList(0x4005), (std::vector<std::uint32_t>{31, 32, 33}));
   EXPECT_EQ(trainers.HorseList(6), std::vector<std::uint32_t>{});
   EXPECT_EQ(trainers.HorseList(0x7FFF), std::vector<std::uint32_t>{40});
+  for (const std::uint32_t number : {0x4005u, 6u, 0x7FFFu})
+    EXPECT_EQ(trainers.HorseCount(number), trainers.HorseList(number).size()) << number;
   const std::uint32_t start = trainers.ListMapRead(0x4005) & 0xFFFF;
   EXPECT_EQ(trainers.ListIdxRead(start), 3u);
   EXPECT_EQ(trainers.ListIdxRead(start + 3), 33u);
@@ -143,6 +145,52 @@ TEST(PersonStore, HorseListCountPastTheFileIsAnError) {
   Jockeys jockeys;
   jockeys.JockeyOpen(files);
   EXPECT_THROW(jockeys.HorseList(1), DatabaseError);
+  // The count alone meets the same error as the whole list.
+  std::string listError;
+  try {
+    (void)jockeys.HorseList(1);
+  } catch (const DatabaseError& e) {
+    listError = e.what();
+  }
+  try {
+    (void)jockeys.HorseCount(1);
+    ADD_FAILURE() << "a count past the file was taken";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), listError);
+  }
+}
+
+// A list that ends exactly at the end of Jock.IDX is whole; one record longer runs past it.
+TEST(PersonStore, HorseCountChecksTheListAgainstTheFileAsHorseListDoes) {
+  const auto write = [](MemoryDatabase& files) {
+    WritePeople(files, kJockeyFiles, {{"CRUZ", 1, {5, 6}}, {"DIAZ", 2, {7}}}, {});
+  };
+  std::uint32_t start = 0;
+  std::uint64_t records = 0;
+  {
+    MemoryDatabase files;
+    write(files);
+    Jockeys jockeys;
+    jockeys.JockeyOpen(files);
+    start = jockeys.ListMapRead(1) & 0xFFFF;
+    records = jockeys.ListIdxFile().RecordCount();
+  }
+  const auto fits = static_cast<std::uint32_t>(records - start - 1);
+  for (const std::uint32_t count : {fits, fits + 1}) {
+    MemoryDatabase damaged;
+    write(damaged);
+    testing::PatchFile(damaged, "Jock.IDX", std::uint64_t{4} * start,
+                       {static_cast<std::uint8_t>(count), 0, 0, 0});
+    Jockeys jockeys;
+    jockeys.JockeyOpen(damaged);
+    if (count == fits) {
+      EXPECT_EQ(jockeys.HorseCount(1), fits);
+      EXPECT_EQ(jockeys.HorseList(1).size(), fits);
+    } else {
+      EXPECT_THROW((void)jockeys.HorseCount(1), DatabaseError);
+      EXPECT_THROW((void)jockeys.HorseList(1), DatabaseError);
+    }
+  }
 }
 
 TEST(PersonStore, RunsReachingTwiceTheStartValueAreSearchedWhole) {

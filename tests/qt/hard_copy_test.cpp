@@ -301,6 +301,81 @@ TEST_F(HardCopyTest, APdfLinkIsPrintedThroughAndKept) {
   EXPECT_EQ(Names(elsewhere), std::vector<std::string>{"kept.pdf"});
 }
 
+// A viewer killed mid-print leaves its hidden part file. The next print of that name removes
+// the leftovers of that name that are the user's regular files, and nothing else: not the part
+// files of another PDF, not a link or a folder named like a part file (nor what the link
+// points to), not a name that only resembles one.
+TEST_F(HardCopyTest, ThePartFilesAKilledViewerLeftAreRemovedByTheNextPrintOfThatName) {
+  Start();
+  ShowHorse("ALPHA");
+  const std::string prints = folders_->Prints();
+  std::filesystem::create_directories(prints);
+  const std::string elsewhere = folders_->Profile() + "/elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::ofstream(elsewhere + "/pages") << "the link's target";
+  const std::vector<std::string> leftovers = {".ALPHA.pdf.part-1x7kq0", ".ALPHA.pdf.part-0"};
+  const std::vector<std::string> kept = {
+      ".BRAVO.pdf.part-1x7kq0",    // another PDF's
+      ".ALPHA.pdf.bak.part-1x7k",  // the part file of "ALPHA.pdf.bak"
+      "ALPHA.pdf.part-1x7kq0",     // not hidden
+      ".ALPHA.pdf.part-",          // no suffix
+      ".ALPHA.pdf.part-1X7KQ0",    // a suffix never made
+      ".ALPHA.pdf.partial",       ".alpha.pdf.part-1x7kq0", "notes.txt",
+  };
+  for (const std::string& name : leftovers) std::ofstream(prints + "/" + name) << "%PDF-1.4 half";
+  for (const std::string& name : kept) std::ofstream(prints + "/" + name) << "kept";
+  std::filesystem::create_symlink(elsewhere + "/pages", prints + "/.ALPHA.pdf.part-link");
+  std::filesystem::create_directory(prints + "/.ALPHA.pdf.part-folder");
+
+  Press(form_.get(), Qt::Key_F2);
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_TRUE(PdfText(QString::fromStdString(prints + "/ALPHA.pdf")).contains("trainer one"));
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"ALPHA.pdf", ".ALPHA.pdf.part-link", ".ALPHA.pdf.part-folder"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(prints), expected);
+  for (const std::string& name : kept) EXPECT_EQ(Bytes(prints + "/" + name), "kept") << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(prints + "/.ALPHA.pdf.part-link"));
+  EXPECT_EQ(Bytes(elsewhere + "/pages"), "the link's target");
+}
+
+// A part file of that name that belongs to another user is not this viewer's and is kept
+// (only root can make one to show it).
+TEST_F(HardCopyTest, AnotherUsersPartFileIsKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  Start();
+  ShowHorse("ALPHA");
+  const std::string prints = folders_->Prints();
+  std::filesystem::create_directories(prints);
+  const std::string theirs = prints + "/.ALPHA.pdf.part-1x7kq0";
+  std::ofstream(theirs) << "theirs";
+  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+  Press(form_.get(), Qt::Key_F2);
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_EQ(Names(prints), (std::vector<std::string>{".ALPHA.pdf.part-1x7kq0", "ALPHA.pdf"}));
+  EXPECT_EQ(Bytes(theirs), "theirs");
+}
+
+// Through a link in the PDF's place the part files are beside the file it points to, and the
+// leftovers there are removed; the prints folder's are of another name and kept.
+TEST_F(HardCopyTest, ThroughALinkTheLeftoversBesideItsTargetAreRemoved) {
+  Start();
+  ShowHorse("ALPHA");
+  const std::string prints = folders_->Prints();
+  std::filesystem::create_directories(prints);
+  const std::string elsewhere = folders_->Profile() + "/elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::ofstream(elsewhere + "/kept.pdf") << "older";
+  std::ofstream(elsewhere + "/.kept.pdf.part-9zz") << "half";
+  std::ofstream(elsewhere + "/.ALPHA.pdf.part-9zz") << "another name here";
+  std::ofstream(prints + "/.kept.pdf.part-9zz") << "another folder";
+  std::filesystem::create_symlink(elsewhere + "/kept.pdf", prints + "/ALPHA.pdf");
+  Press(form_.get(), Qt::Key_F2);
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_EQ(Names(elsewhere), (std::vector<std::string>{".ALPHA.pdf.part-9zz", "kept.pdf"}));
+  EXPECT_EQ(Names(prints), (std::vector<std::string>{".kept.pdf.part-9zz", "ALPHA.pdf"}));
+}
+
 // A document begun and never ended (the printer dropped mid-way) leaves the older PDF and no
 // part of the new one.
 TEST_F(HardCopyTest, ADocumentNeverEndedLeavesTheOlderPdf) {

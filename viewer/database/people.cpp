@@ -173,4 +173,11 @@ std::vector<std::uint32_t> PersonStore::HorseList(std::uint32_t number) const {
   return horses;
 }
 
+std::uint32_t PersonStore::HorseCount(std::uint32_t number) const {
+  const std::uint32_t start = ListMapRead(number) & 0xFFFFu;
+  const std::uint32_t count = ListIdxRead(start);
+  (void)listIdx_.Records(std::int64_t{start} + 1, count);  // the check HorseList makes
+  return count;
+}
+
 }  // namespace hoofline

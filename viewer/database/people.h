@@ -61,6 +61,9 @@ class PersonStore {
   // The horse list of person `number`: ListIdxRead (S + 1) .. (S + N), S the low 16 bits of
   // ListMapRead (number) and N = ListIdxRead (S); the whole list is checked against the file.
   std::vector<std::uint32_t> HorseList(std::uint32_t number) const;
+  // HorseList (number).size(), checked against the file as HorseList is, without reading the
+  // horses: N alone, or the same DatabaseError for a list that does not fit the file.
+  std::uint32_t HorseCount(std::uint32_t number) const;
 
   const std::string& Folder() const { return folder_; }
   // Lists the IDX positions every later search reads for its probes (nullptr: no listing).

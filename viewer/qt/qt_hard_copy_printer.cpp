@@ -1,5 +1,6 @@
 #include "viewer/qt/qt_hard_copy_printer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,9 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "common/cp437.h"
 #include "platform/qt/font_mapping.h"
@@ -77,6 +81,42 @@ QString NewPartFile(const QString& target) {
   return {};
 }
 
+// Whether `name` is that of a part file NewPartFile makes for the file `prefix` begins with
+// (".NAME.part-"): the prefix, then a suffix of digits and lower-case letters.
+bool IsPartName(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// Removes the part files of `target` a viewer killed while it printed left beside it. Only one
+// viewer runs per user and it prints one document at a time, so a part file of that name that
+// is a regular file of this user is being written by nobody. Links (never followed), folders,
+// other users' files and every other name are left alone.
+void RemoveLeftoverParts(const QString& target) {
+  const QFileInfo info(target);
+  const std::string prefix = QFile::encodeName('.' + info.fileName() + ".part-").toStdString();
+  const int folderFd =
+      ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return;
+  DIR* folder = ::fdopendir(folderFd);
+  if (folder == nullptr) {
+    ::close(folderFd);
+    return;
+  }
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (!IsPartName(name, prefix)) continue;
+    struct stat status {};
+    if (::fstatat(folderFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) leftovers.push_back(name);
+  }
+  // Removed once the listing is read, so the removals do not disturb it.
+  for (const std::string& name : leftovers) ::unlinkat(folderFd, name.c_str(), 0);
+  ::closedir(folder);  // closes folderFd too
+}
+
 // Puts the whole part file in the place of `target` in one step: on disk first, and with the
 // mode of the file it replaces, if there is one.
 bool ReplaceWithPart(const QString& part, const QString& target) {
@@ -114,6 +154,7 @@ bool QtHardCopyPrinter::BeginDoc(const std::string& title) {
     }
     outputFile_ = QDir(pdfFolder_).filePath(PrintFileName(title) + ".pdf");
     replacedFile_ = ReplacedFile(outputFile_);
+    RemoveLeftoverParts(replacedFile_);
     if (MayReplace(replacedFile_)) partFile_ = NewPartFile(replacedFile_);
     if (!partFile_.isEmpty()) {
       printer_.setOutputFormat(QPrinter::PdfFormat);

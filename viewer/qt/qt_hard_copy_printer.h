@@ -24,7 +24,8 @@ class QtHardCopyPrinter final : public HardCopyPrinter {
   explicit QtHardCopyPrinter(QPrinter& printer);
   // Writes "<pdfFolder>/<title>.pdf" (the folder made when missing) through `printer`. The
   // pages go to a hidden file beside it that replaces the PDF only once it is whole, so a
-  // print that fails leaves an older PDF of that name as it was.
+  // print that fails leaves an older PDF of that name as it was. Such hidden files of the same
+  // name a viewer killed mid-print left are removed when the next document of that name begins.
   QtHardCopyPrinter(QPrinter& printer, const QString& pdfFolder);
   ~QtHardCopyPrinter() override;
 
