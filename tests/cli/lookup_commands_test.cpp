@@ -91,6 +91,13 @@ TEST_F(LookupCommandsTest, TrainersAndJockeysWithTheirHorseCounts) {
             std::vector<std::string>{std::string("ORTIZ IRAD") + std::string(22, ' ') + "     1"});
 }
 
+// The error of a command that met a record past the end of a file of `records` records.
+std::string PastTheEndError(const std::string& command, const std::string& folder,
+                            const std::string& file, const std::string& records) {
+  return "hoofline " + command + ": " + folder + ": " + file + ": record " + records +
+         " is past the end of the file (" + records + " records)\n";
+}
+
 // A list count that runs past the end of its file: the count is not taken for the list, the
 // command ends on the clear error naming the file, and nothing is listed.
 TEST_F(LookupCommandsTest, AListCountPastItsFileIsADatabaseError) {
@@ -114,9 +121,7 @@ TEST_F(LookupCommandsTest, AListCountPastItsFileIsADatabaseError) {
     const ProgramRun run = fixture::RunHoofline({c.command, "--data", damaged, c.prefix});
     EXPECT_EQ(run.status, 3) << c.command << " " << c.prefix;
     EXPECT_EQ(run.out, "") << c.command << " " << c.prefix;
-    EXPECT_EQ(run.err, std::string("hoofline ") + c.command + ": " + damaged + ": " + c.listFile +
-                           ": record " + records + " is past the end of the file (" + records +
-                           " records)\n")
+    EXPECT_EQ(run.err, PastTheEndError(c.command, damaged, c.listFile, records))
         << c.command << " " << c.prefix;
   }
 }

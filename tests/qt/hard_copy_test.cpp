@@ -322,8 +322,9 @@ TEST_F(HardCopyTest, ThePartFilesAKilledViewerLeftAreRemovedByTheNextPrintOfThat
       ".ALPHA.pdf.part-1X7KQ0",    // a suffix never made
       ".ALPHA.pdf.partial",       ".alpha.pdf.part-1x7kq0", "notes.txt",
   };
-  for (const std::string& name : leftovers) std::ofstream(prints + "/" + name) << "%PDF-1.4 half";
-  for (const std::string& name : kept) std::ofstream(prints + "/" + name) << "kept";
+  const std::string folder = prints + "/";
+  for (const std::string& name : leftovers) std::ofstream(folder + name) << "%PDF-1.4 half";
+  for (const std::string& name : kept) std::ofstream(folder + name) << "kept";
   std::filesystem::create_symlink(elsewhere + "/pages", prints + "/.ALPHA.pdf.part-link");
   std::filesystem::create_directory(prints + "/.ALPHA.pdf.part-folder");
 
@@ -334,7 +335,7 @@ TEST_F(HardCopyTest, ThePartFilesAKilledViewerLeftAreRemovedByTheNextPrintOfThat
   expected.insert(expected.end(), {"ALPHA.pdf", ".ALPHA.pdf.part-link", ".ALPHA.pdf.part-folder"});
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(prints), expected);
-  for (const std::string& name : kept) EXPECT_EQ(Bytes(prints + "/" + name), "kept") << name;
+  for (const std::string& name : kept) EXPECT_EQ(Bytes(folder + name), "kept") << name;
   EXPECT_TRUE(std::filesystem::is_symlink(prints + "/.ALPHA.pdf.part-link"));
   EXPECT_EQ(Bytes(elsewhere + "/pages"), "the link's target");
 }
