@@ -27,13 +27,8 @@ void Charts::ChartOpen(const DatabaseSource& source) {
   idx_.Header();
   // The cache belongs to the files it was filled from; a reopened store may see another database.
   // It is sized to the positions a search can read: those of the runs that lie in the file.
-  const std::int64_t runEnd =
-      std::max<std::int64_t>(mainCount_, 0) + std::max<std::int64_t>(addedCount_, 0);
-  const std::int64_t lastRecord =
-      std::min<std::int64_t>(runEnd, static_cast<std::int64_t>(map_.RecordCount()) - 1);
-  const auto entries =
-      static_cast<std::size_t>(std::max<std::int64_t>(lastRecord, 0) / kCacheStride + 1);
-  cache_.assign(entries, MapEntry{});
+  cache_.assign(TopLevelCacheEntries(mainCount_, addedCount_, map_.RecordCount(), kCacheStride),
+                MapEntry{});
   open_ = true;
 }
 

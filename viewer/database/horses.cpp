@@ -26,12 +26,8 @@ void Horses::HorseOpen(const DatabaseSource& source) {
   mainCount_ = static_cast<std::int32_t>(LoadLE32(header));
   addedCount_ = static_cast<std::int32_t>(LoadLE32(header + 4));
   // What the searches keep belongs to the file they read; a reopened store may see another one.
-  const std::int64_t runEnd =
-      std::max<std::int64_t>(mainCount_, 0) + std::max<std::int64_t>(addedCount_, 0);
-  const std::int64_t lastRecord =
-      std::min<std::int64_t>(runEnd, static_cast<std::int64_t>(idx_.RecordCount()) - 1);
-  const auto entries =
-      static_cast<std::size_t>(std::max<std::int64_t>(lastRecord, 0) / kCacheStride + 1);
+  const std::size_t entries =
+      TopLevelCacheEntries(mainCount_, addedCount_, idx_.RecordCount(), kCacheStride);
   nameCache_.assign(entries, PackedNameBytes{});
   nameCacheFilled_.assign(entries, 0);
   pageAsked_.assign(static_cast<std::size_t>(idx_.RecordCount() / kCacheStride + 1), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -30,6 +32,18 @@ constexpr std::int64_t RunStartValue(std::int64_t storeStart, const SearchRun& r
   std::int64_t start = storeStart;
   while (2 * start <= run.hi) start *= 2;
   return start;
+}
+
+// The entries of a cache that keeps every `stride`-th record of a store's two runs (counts of 0
+// or below are empty runs): one for each such position a search can read, from 0 up to the end
+// of the runs or the file's last record, whichever comes first.
+constexpr std::size_t TopLevelCacheEntries(std::int64_t mainCount, std::int64_t addedCount,
+                                           std::uint64_t recordCount, std::int64_t stride) {
+  const std::int64_t runEnd =
+      std::max<std::int64_t>(mainCount, 0) + std::max<std::int64_t>(addedCount, 0);
+  const std::int64_t lastRecord =
+      std::min<std::int64_t>(runEnd, static_cast<std::int64_t>(recordCount) - 1);
+  return static_cast<std::size_t>(std::max<std::int64_t>(lastRecord, 0) / stride + 1);
 }
 
 // One pass. `compare(p, probe)` compares the candidate at p with the target: negative when the
