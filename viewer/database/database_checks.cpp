@@ -40,6 +40,14 @@ Offender FirstInRange(const std::uint8_t* first, std::uint64_t count, std::size_
   return offender;
 }
 
+// Refuses `idx`: record `bad.record` of the searched records of `map` (which begin at record 1)
+// names a record past its end.
+[[noreturn]] void FailOutside(const RecordFile& idx, const RecordFile& map, const Offender& bad) {
+  idx.Fail("the file holds " + std::to_string(idx.RecordCount()) + " records, but " +
+           map.DiskName() + " record " + std::to_string(bad.record + 1) + " names record " +
+           std::to_string(bad.number));
+}
+
 }  // namespace
 
 void CheckChartRecordNumbers(const Charts& charts) {
@@ -54,11 +62,7 @@ void CheckChartRecordNumbers(const Charts& charts) {
       static_cast<std::uint32_t>(std::min<std::uint64_t>(idx.RecordCount(), Charts::kRecordLimit));
   const Offender bad = FirstInRange(first, total, 8, 4, records, Charts::kRecordLimit);
   map.CheckIntact();
-  if (bad.found) {
-    idx.Fail("the file holds " + std::to_string(idx.RecordCount()) + " records, but " +
-             map.DiskName() + " record " + std::to_string(bad.record + 1) + " names record " +
-             std::to_string(bad.number));
-  }
+  if (bad.found) FailOutside(idx, map, bad);
 }
 
 void CheckHorseRecordNumbers(const Horses& horses) {
@@ -76,11 +80,7 @@ void CheckHorseRecordNumbers(const Horses& horses) {
   const Offender bad = FirstInRange(first, count - 1, 4, 0, records, 0x80000000u);
   map.Advise(RecordFile::Access::Random);
   map.CheckIntact();
-  if (bad.found) {
-    idx.Fail("the file holds " + std::to_string(idx.RecordCount()) + " records, but " +
-             map.DiskName() + " record " + std::to_string(bad.record + 1) + " names record " +
-             std::to_string(bad.number));
-  }
+  if (bad.found) FailOutside(idx, map, bad);
 }
 
 }  // namespace hoofline
