@@ -50,6 +50,13 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+// Whether `name` is one of `names` in some letter case.
+bool NamedAmong(const std::string& name, const std::vector<std::string>& names) {
+  const std::string lowered = Lowered(name);
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& known) { return Lowered(known) == lowered; });
+}
+
 // Whether every entry of `folder` is a file (or a link) named one of `names` in some letter
 // case: then nothing but the database stands in it, and the folder can be replaced as a whole.
 bool HoldsOnly(const std::string& folder, const std::vector<std::string>& names) {
@@ -61,9 +68,7 @@ bool HoldsOnly(const std::string& folder, const std::vector<std::string>& names)
     if (name == "." || name == "..") continue;
     struct stat info {};
     only = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-           (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
-           std::any_of(names.begin(), names.end(),
-                       [&](const std::string& known) { return Lowered(known) == Lowered(name); });
+           (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) && NamedAmong(name, names);
   }
   ::closedir(dir);
   return only;
@@ -103,9 +108,7 @@ void KeepOthers(const std::string& old, const std::string& target,
     while (const dirent* entry = ::readdir(dir)) {
       const std::string name = entry->d_name;
       if (name == "." || name == "..") continue;
-      if (std::none_of(names.begin(), names.end(),
-                       [&](const std::string& known) { return Lowered(known) == Lowered(name); }))
-        others.push_back(name);
+      if (!NamedAmong(name, names)) others.push_back(name);
     }
     ::closedir(dir);
   }
