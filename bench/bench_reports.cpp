@@ -104,6 +104,32 @@ WaitCounts CurrentWaits() {
   return {static_cast<double>(usage.ru_majflt), static_cast<double>(usage.ru_nvcsw)};
 }
 
+// The disk reads and waits of the timed parts of a cold benchmark, summed over its runs and
+// given as counters per run.
+class ColdCounts {
+ public:
+  void Start() {
+    readBefore_ = DiskReadBytes();
+    waitsBefore_ = CurrentWaits();
+  }
+  void Stop() {
+    const WaitCounts waitsAfter = CurrentWaits();
+    waited_.majorFaults += waitsAfter.majorFaults - waitsBefore_.majorFaults;
+    waited_.waits += waitsAfter.waits - waitsBefore_.waits;
+    readBytes_ += DiskReadBytes() - readBefore_;
+  }
+  void SetCounters(benchmark::State& state, std::size_t runs) const {
+    const auto perRun = static_cast<double>(std::max<std::size_t>(runs, 1));
+    state.counters["read_kB"] = readBytes_ / 1024 / perRun;
+    state.counters["major_faults"] = waited_.majorFaults / perRun;
+    state.counters["waits"] = waited_.waits / perRun;
+  }
+
+ private:
+  double readBefore_ = 0, readBytes_ = 0;
+  WaitCounts waitsBefore_, waited_;
+};
+
 // Names for the cold runs, taken with the database loaded once and closed again: nothing of it
 // stays mapped while the files are evicted.
 std::vector<std::string> ColdNames() {
@@ -117,39 +143,30 @@ std::vector<std::string> ColdNames() {
 void BM_ColdFirstReport(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
-  double readBytes = 0;
-  WaitCounts waited;
+  ColdCounts counts;
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
     {
       LoadedDatabase loaded;
       ReportRun run(loaded);
-      const double before = DiskReadBytes();
-      const WaitCounts waitsBefore = CurrentWaits();
+      counts.Start();
       state.ResumeTiming();
       HorseReport(run.horseContext, names[i++ % names.size()]);
       benchmark::DoNotOptimize(run.screen);
       state.PauseTiming();
-      const WaitCounts waitsAfter = CurrentWaits();
-      waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
-      waited.waits += waitsAfter.waits - waitsBefore.waits;
-      readBytes += DiskReadBytes() - before;
+      counts.Stop();
     }
     state.ResumeTiming();
   }
-  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
-  state.counters["read_kB"] = readBytes / 1024 / runs;
-  state.counters["major_faults"] = waited.majorFaults / runs;
-  state.counters["waits"] = waited.waits / runs;
+  counts.SetCounters(state, i);
 }
 BENCHMARK(BM_ColdFirstReport)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_ColdFirstReportPread(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
-  double readBytes = 0;
-  WaitCounts waited;
+  ColdCounts counts;
   PreadReport twin;
   for (auto _ : state) {
     state.PauseTiming();
@@ -157,23 +174,16 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
     PreadDatabase db;
     StartupGlobals globals;
     db.Load(BenchData::Get().Folder(), BenchToday(), globals);
-    const double before = DiskReadBytes();
-    const WaitCounts waitsBefore = CurrentWaits();
+    counts.Start();
     state.ResumeTiming();
     db.HorseReport(names[i++ % names.size()], globals, twin);
     benchmark::DoNotOptimize(twin);
     state.PauseTiming();
-    const WaitCounts waitsAfter = CurrentWaits();
-    waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
-    waited.waits += waitsAfter.waits - waitsBefore.waits;
-    readBytes += DiskReadBytes() - before;
+    counts.Stop();
     db.Close();
     state.ResumeTiming();
   }
-  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
-  state.counters["read_kB"] = readBytes / 1024 / runs;
-  state.counters["major_faults"] = waited.majorFaults / runs;
-  state.counters["waits"] = waited.waits / runs;
+  counts.SetCounters(state, i);
 }
 BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
 
