@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/first_screen/private_memory.h"
 #include "bench/proc_number.h"
 #include "bench_data.h"
 #include "pread_twin.h"
@@ -187,12 +188,6 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// Private memory of this process in kB (anonymous and other private pages; a mapped database
-// file's pages are page cache and count as shared or clean, so Private_Dirty leaves them out).
-double PrivateDirtyKb() {
-  return ProcFileNumber("/proc/self/smaps_rollup", "Private_Dirty:", 0);
-}
-
 // What GLASS holds after 1 and after 1,000 horse reports appended as the name field's Enter
 // appends them: the packed lines' storage and the process's private memory between the two.
 void BM_GlassAfterReports(benchmark::State& state) {
@@ -205,12 +200,12 @@ void BM_GlassAfterReports(benchmark::State& state) {
     HorseReport(run.horseContext, names[0]);
     glass.AppendScreen(run.screen);
     storedAfterOne = static_cast<double>(glass.lines.StoredBytes());
-    const double before = PrivateDirtyKb();
+    const long before = PrivateDirtyKb();
     for (std::size_t i = 1; i < 1000; ++i) {
       HorseReport(run.horseContext, names[i % names.size()]);
       glass.AppendScreen(run.screen);
     }
-    privateGrowth = PrivateDirtyKb() - before;
+    privateGrowth = static_cast<double>(PrivateDirtyKb() - before);
     storedAfterAll = static_cast<double>(glass.lines.StoredBytes());
     benchmark::DoNotOptimize(glass.lines.size());
   }
