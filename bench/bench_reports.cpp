@@ -54,11 +54,6 @@ void BM_HorseReport(benchmark::State& state) {
 }
 BENCHMARK(BM_HorseReport)->Unit(benchmark::kMicrosecond);
 
-DayNumber BenchToday() {
-  const LoadOptions options = BenchData::Get().Options();
-  return options.today ? *options.today : LocalToday();
-}
-
 // The same reports with one pread per record, checked first against the viewer's: the same
 // starts found for every name, else the benchmark stops with an error.
 void BM_HorseReportPread(benchmark::State& state) {
@@ -67,7 +62,7 @@ void BM_HorseReportPread(benchmark::State& state) {
   ReportRun run(loaded);
   PreadDatabase db;
   StartupGlobals globals;
-  db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+  db.Load(BenchData::Get().Folder(), BenchData::Get().Today(), globals);
   PreadReport twin;
   for (const std::string& name : names) {
     HorseReport(run.horseContext, name);
@@ -174,7 +169,7 @@ void BM_ColdFirstReportPread(benchmark::State& state) {
     EvictDatabaseFiles();
     PreadDatabase db;
     StartupGlobals globals;
-    db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+    db.Load(BenchData::Get().Folder(), BenchData::Get().Today(), globals);
     counts.Start();
     state.ResumeTiming();
     db.HorseReport(names[i++ % names.size()], globals, twin);
