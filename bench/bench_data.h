@@ -19,6 +19,8 @@ class BenchData {
   const std::string& Folder() const { return folder_; }  // ends in "/"
   // The options of the start-up load on this database.
   LoadOptions Options() const { return options_; }
+  // The day that load takes as Today.
+  DayNumber Today() const { return options_.today ? *options_.today : LocalToday(); }
 
  private:
   BenchData();

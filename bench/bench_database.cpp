@@ -42,8 +42,7 @@ BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
 // The same load with one pread per record: the twelve files opened, CHART.MAP walked record by
 // record, the middle records read; closed again after each round, untimed.
 void BM_StartupLoadPread(benchmark::State& state) {
-  const LoadOptions options = BenchData::Get().Options();
-  const DayNumber today = options.today ? *options.today : LocalToday();
+  const DayNumber today = BenchData::Get().Today();
   std::size_t rows = 0;
   for (auto _ : state) {
     PreadDatabase db;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/first_screen/private_memory.h"
 #include "bench/proc_number.h"
 #include "bench_data.h"
 #include "pread_twin.h"
@@ -53,11 +54,6 @@ void BM_HorseReport(benchmark::State& state) {
 }
 BENCHMARK(BM_HorseReport)->Unit(benchmark::kMicrosecond);
 
-DayNumber BenchToday() {
-  const LoadOptions options = BenchData::Get().Options();
-  return options.today ? *options.today : LocalToday();
-}
-
 // The same reports with one pread per record, checked first against the viewer's: the same
 // starts found for every name, else the benchmark stops with an error.
 void BM_HorseReportPread(benchmark::State& state) {
@@ -66,7 +62,7 @@ void BM_HorseReportPread(benchmark::State& state) {
   ReportRun run(loaded);
   PreadDatabase db;
   StartupGlobals globals;
-  db.Load(BenchData::Get().Folder(), BenchToday(), globals);
+  db.Load(BenchData::Get().Folder(), BenchData::Get().Today(), globals);
   PreadReport twin;
   for (const std::string& name : names) {
     HorseReport(run.horseContext, name);
@@ -104,6 +100,32 @@ WaitCounts CurrentWaits() {
   return {static_cast<double>(usage.ru_majflt), static_cast<double>(usage.ru_nvcsw)};
 }
 
+// The disk reads and waits of the timed parts of a cold benchmark, summed over its runs and
+// given as counters per run.
+class ColdCounts {
+ public:
+  void Start() {
+    readBefore_ = DiskReadBytes();
+    waitsBefore_ = CurrentWaits();
+  }
+  void Stop() {
+    const WaitCounts waitsAfter = CurrentWaits();
+    waited_.majorFaults += waitsAfter.majorFaults - waitsBefore_.majorFaults;
+    waited_.waits += waitsAfter.waits - waitsBefore_.waits;
+    readBytes_ += DiskReadBytes() - readBefore_;
+  }
+  void SetCounters(benchmark::State& state, std::size_t runs) const {
+    const auto perRun = static_cast<double>(std::max<std::size_t>(runs, 1));
+    state.counters["read_kB"] = readBytes_ / 1024 / perRun;
+    state.counters["major_faults"] = waited_.majorFaults / perRun;
+    state.counters["waits"] = waited_.waits / perRun;
+  }
+
+ private:
+  double readBefore_ = 0, readBytes_ = 0;
+  WaitCounts waitsBefore_, waited_;
+};
+
 // Names for the cold runs, taken with the database loaded once and closed again: nothing of it
 // stays mapped while the files are evicted.
 std::vector<std::string> ColdNames() {
@@ -117,71 +139,49 @@ std::vector<std::string> ColdNames() {
 void BM_ColdFirstReport(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
-  double readBytes = 0;
-  WaitCounts waited;
+  ColdCounts counts;
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
     {
       LoadedDatabase loaded;
       ReportRun run(loaded);
-      const double before = DiskReadBytes();
-      const WaitCounts waitsBefore = CurrentWaits();
+      counts.Start();
       state.ResumeTiming();
       HorseReport(run.horseContext, names[i++ % names.size()]);
       benchmark::DoNotOptimize(run.screen);
       state.PauseTiming();
-      const WaitCounts waitsAfter = CurrentWaits();
-      waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
-      waited.waits += waitsAfter.waits - waitsBefore.waits;
-      readBytes += DiskReadBytes() - before;
+      counts.Stop();
     }
     state.ResumeTiming();
   }
-  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
-  state.counters["read_kB"] = readBytes / 1024 / runs;
-  state.counters["major_faults"] = waited.majorFaults / runs;
-  state.counters["waits"] = waited.waits / runs;
+  counts.SetCounters(state, i);
 }
 BENCHMARK(BM_ColdFirstReport)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_ColdFirstReportPread(benchmark::State& state) {
   const std::vector<std::string> names = ColdNames();
   std::size_t i = 0;
-  double readBytes = 0;
-  WaitCounts waited;
+  ColdCounts counts;
   PreadReport twin;
   for (auto _ : state) {
     state.PauseTiming();
     EvictDatabaseFiles();
     PreadDatabase db;
     StartupGlobals globals;
-    db.Load(BenchData::Get().Folder(), BenchToday(), globals);
-    const double before = DiskReadBytes();
-    const WaitCounts waitsBefore = CurrentWaits();
+    db.Load(BenchData::Get().Folder(), BenchData::Get().Today(), globals);
+    counts.Start();
     state.ResumeTiming();
     db.HorseReport(names[i++ % names.size()], globals, twin);
     benchmark::DoNotOptimize(twin);
     state.PauseTiming();
-    const WaitCounts waitsAfter = CurrentWaits();
-    waited.majorFaults += waitsAfter.majorFaults - waitsBefore.majorFaults;
-    waited.waits += waitsAfter.waits - waitsBefore.waits;
-    readBytes += DiskReadBytes() - before;
+    counts.Stop();
     db.Close();
     state.ResumeTiming();
   }
-  const auto runs = static_cast<double>(std::max<std::size_t>(i, 1));
-  state.counters["read_kB"] = readBytes / 1024 / runs;
-  state.counters["major_faults"] = waited.majorFaults / runs;
-  state.counters["waits"] = waited.waits / runs;
+  counts.SetCounters(state, i);
 }
 BENCHMARK(BM_ColdFirstReportPread)->Iterations(20)->Unit(benchmark::kMillisecond);
-
-// Private memory of this process in kB (anonymous and other private pages; a mapped database
-// file's pages are page cache and count as shared or clean, so Private_Dirty leaves them out).
-double PrivateDirtyKb() {
-  return ProcFileNumber("/proc/self/smaps_rollup", "Private_Dirty:", 0);
-}
 
 // What GLASS holds after 1 and after 1,000 horse reports appended as the name field's Enter
 // appends them: the packed lines' storage and the process's private memory between the two.
@@ -195,12 +195,12 @@ void BM_GlassAfterReports(benchmark::State& state) {
     HorseReport(run.horseContext, names[0]);
     glass.AppendScreen(run.screen);
     storedAfterOne = static_cast<double>(glass.lines.StoredBytes());
-    const double before = PrivateDirtyKb();
+    const long before = PrivateDirtyKb();
     for (std::size_t i = 1; i < 1000; ++i) {
       HorseReport(run.horseContext, names[i % names.size()]);
       glass.AppendScreen(run.screen);
     }
-    privateGrowth = PrivateDirtyKb() - before;
+    privateGrowth = static_cast<double>(PrivateDirtyKb() - before);
     storedAfterAll = static_cast<double>(glass.lines.StoredBytes());
     benchmark::DoNotOptimize(glass.lines.size());
   }

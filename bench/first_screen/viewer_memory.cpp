@@ -18,10 +18,6 @@
 
 namespace {
 
-long PrivateKb() {
-  return hoofline::bench::PrivateDirtyKb();
-}
-
 std::vector<QString> FirstNames(const std::string& dataRoot, int count) {
   hoofline::Horses horses;
   horses.HorseOpen(dataRoot);
@@ -75,9 +71,9 @@ int main(int argc, char** argv) {
                      names[i].toStdString().c_str());
         std::_Exit(1);
       }
-      if (i == 0) afterOne = PrivateKb();
+      if (i == 0) afterOne = hoofline::bench::PrivateDirtyKb();
     }
-    const long afterAll = PrivateKb();
+    const long afterAll = hoofline::bench::PrivateDirtyKb();
     std::printf("private kB after 1 report: %ld, after %zu: %ld, growth %ld\n", afterOne,
                 names.size(), afterAll, afterAll - afterOne);
     std::fflush(nullptr);
