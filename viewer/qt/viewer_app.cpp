@@ -29,18 +29,18 @@ int RunViewer(const ViewerStart& start) {
 }
 
 int RunViewer(const ViewerStart& start, StartupWork& work) {
+  // The fonts are read before the first window, the load error's message box too.
+  work.WaitForFonts();
   // The database is opened before anything else: a second copy reads it too before it finds
   // out that it is one.
   LoadResult loaded;
   try {
     loaded = work.TakeLoad();
   } catch (const std::exception& error) {
-    work.WaitForFonts();
     std::fprintf(stderr, "Hoofline32: %s\n", error.what());
     ShowMessageBox(nullptr, QString::fromLocal8Bit(error.what()));
     return 1;
   }
-  work.WaitForFonts();
   Database& db = work.db();
   StartupGlobals& globals = work.globals();
 

@@ -5,6 +5,7 @@
 #include "common/cp437.h"
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
+#include "viewer/reports/report_helpers.h"
 #include "viewer/windows/combo_list.h"
 #include "viewer/windows/file_replacing.h"
 
@@ -34,13 +35,9 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string TwoDigits(unsigned n) {
-  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
-}
-
 std::string IsoDate(DayNumber day) {
   const CalendarDate date = DecodeDay(day);
-  return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
+  return std::to_string(date.year) + "-" + TwoDigitText(date.month) + "-" + TwoDigitText(date.day);
 }
 
 bool EndsWithCsv(const std::string& path) {
