@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/combo_list_names.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/store_fixture.h"
 #include "viewer/reports/combinations.h"
 #include "viewer/windows/combo_list.h"
@@ -199,13 +198,6 @@ TEST(ComboStatistics, WholePercentRoundsHalvesUp) {
   EXPECT_EQ(WholePercent(5, 5), 100);
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(ComboSave, TextAndCsvOfTheShownLines) {
   FilterWorld w;
   ComboList list = w.Opened();
@@ -215,13 +207,14 @@ TEST(ComboSave, TextAndCsvOfTheShownLines) {
 
   const std::string txt = w.f.dir.File("list.txt");
   ASSERT_EQ(SaveComboList(list, txt), "");
-  EXPECT_EQ(ReadAll(txt), "Trainer =  PAGE ANN        \n" + list.Line(0) + "\n" + list.Line(1) +
-                              "\n2 horses  6 starts  5 wins  83%  top-3 100%\n"
-                              "with lee bo: 1 starts  1 wins  100%  top-3 100%\n");
+  EXPECT_EQ(test::ReadWholeFile(txt), "Trainer =  PAGE ANN        \n" + list.Line(0) + "\n" +
+                                          list.Line(1) +
+                                          "\n2 horses  6 starts  5 wins  83%  top-3 100%\n"
+                                          "with lee bo: 1 starts  1 wins  100%  top-3 100%\n");
 
   const std::string csv = w.f.dir.File("list.CSV");
   ASSERT_EQ(SaveComboList(list, csv), "");
-  EXPECT_EQ(ReadAll(csv),
+  EXPECT_EQ(test::ReadWholeFile(csv),
             "age,sex mark,horse,partner,last start date,race,track code,entry,career starts,"
             "career wins\n"
             "3,+,TWOWINS,kay al,2024-03-02,1," +
