@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
@@ -31,31 +33,51 @@ int RunInProcess(std::vector<std::string> words) {
   return RunCli(static_cast<int>(words.size()), argv.data());
 }
 
-TEST(ChangedDatabase, AFileCutWhileShowReadsItGivesStatusThreeAndTheMessage) {
-  SeamReset reset;
-  fixture::TempDir dir;
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Writes a database of one horse, ALPHA, into the folder "Data" of `dir` and runs
+// `hoofline show ALPHA keys...` in this process; `change` is applied to the named file of that
+// folder once, right after the check for changed files.
+Outcome ShowWhileChanging(const fixture::TempDir& dir, const std::string& fileName,
+                          const std::function<void(const std::string&)>& change,
+                          const std::vector<std::string>& keys = {}) {
   fixture::FixtureDatabase db;
   const auto trainer = db.AddTrainer("TRAINER ONE");
   const auto jockey = db.AddJockey("JOCKEY ONE");
   db.AddHorse("ALPHA", {.trainer = trainer, .jockey = jockey},
               {{.day = Day(2024, 1, 5), .race = 5}});
   const std::string data = db.Write(dir.File("Data"));
-  const std::string idx = dir.File("Data") + "/CHART.IDX";
+  const std::string file = dir.File("Data") + "/" + fileName;
   DatabaseWatch::afterCheck = [&] {
     DatabaseWatch::afterCheck = {};
-    ASSERT_EQ(::truncate(idx.c_str(), 0), 0);
+    change(file);
   };
 
+  std::vector<std::string> words = {"hoofline", "show",       "--data", data,
+                                    "--today",  "2024-02-04", "ALPHA"};
+  words.insert(words.end(), keys.begin(), keys.end());
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  const int status =
-      RunInProcess({"hoofline", "show", "--data", data, "--today", "2024-02-04", "ALPHA"});
-  const std::string out = ::testing::internal::GetCapturedStdout();
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 3);
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(err, "hoofline show: " + dir.File("Data") +
-                     ": CHART.IDX changed while it was being read; try again\n");
+  Outcome outcome;
+  outcome.status = RunInProcess(std::move(words));
+  outcome.out = ::testing::internal::GetCapturedStdout();
+  outcome.err = ::testing::internal::GetCapturedStderr();
+  return outcome;
+}
+
+TEST(ChangedDatabase, AFileCutWhileShowReadsItGivesStatusThreeAndTheMessage) {
+  SeamReset reset;
+  fixture::TempDir dir;
+  const Outcome outcome = ShowWhileChanging(
+      dir, "CHART.IDX", [](const std::string& idx) { ASSERT_EQ(::truncate(idx.c_str(), 0), 0); });
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "hoofline show: " + dir.File("Data") +
+                             ": CHART.IDX changed while it was being read; try again\n");
 }
 
 // A file rewritten between two of the command's steps: the command's output must come from one
@@ -63,28 +85,16 @@ TEST(ChangedDatabase, AFileCutWhileShowReadsItGivesStatusThreeAndTheMessage) {
 TEST(ChangedDatabase, AFileRewrittenDuringShowGivesStatusThreeAndTheMessage) {
   SeamReset reset;
   fixture::TempDir dir;
-  fixture::FixtureDatabase db;
-  const auto trainer = db.AddTrainer("TRAINER ONE");
-  const auto jockey = db.AddJockey("JOCKEY ONE");
-  db.AddHorse("ALPHA", {.trainer = trainer, .jockey = jockey},
-              {{.day = Day(2024, 1, 5), .race = 5}});
-  const std::string data = db.Write(dir.File("Data"));
-  const std::string horses = dir.File("Data") + "/HORSE.IDX";
-  DatabaseWatch::afterCheck = [&] {
-    DatabaseWatch::afterCheck = {};
-    std::ofstream(horses, std::ios::binary | std::ios::app) << std::string(32, '\0');
-  };
-
-  ::testing::internal::CaptureStdout();
-  ::testing::internal::CaptureStderr();
-  const int status =
-      RunInProcess({"hoofline", "show", "--data", data, "--today", "2024-02-04", "ALPHA", "down"});
-  const std::string out = ::testing::internal::GetCapturedStdout();
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 3);
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(err, "hoofline show: " + dir.File("Data") +
-                     ": HORSE.IDX changed while it was being read; try again\n");
+  const Outcome outcome = ShowWhileChanging(
+      dir, "HORSE.IDX",
+      [](const std::string& horses) {
+        std::ofstream(horses, std::ios::binary | std::ios::app) << std::string(32, '\0');
+      },
+      {"down"});
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "hoofline show: " + dir.File("Data") +
+                             ": HORSE.IDX changed while it was being read; try again\n");
 }
 
 }  // namespace

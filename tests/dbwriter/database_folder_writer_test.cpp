@@ -22,6 +22,7 @@
 #include "dbwriter/sample_world.h"
 #include "dbwriter/staging_folder.h"
 #include "dbwriter/writer_error.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 
 namespace hoofline::dbwriter {
@@ -53,14 +54,6 @@ Folder Contents(const std::string& folder) {
   return contents;
 }
 
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::string> TwelveNames() {
   std::vector<std::string> names(kDatabaseFileNames.begin(), kDatabaseFileNames.end());
   std::sort(names.begin(), names.end());
@@ -87,13 +80,14 @@ TEST(DatabaseFolderWriter, AWriteThatFailsHalfWayLeavesTheOldDatabaseWhole) {
   EXPECT_THROW(WriteDatabaseFolder(second.world, data, second.writeOptions, options), WriterError);
   EXPECT_EQ(written, 5);
   EXPECT_EQ(Contents(data), before);
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"}) << "a staging folder was left";
+  EXPECT_EQ(test::FolderEntries(dir.Path()), std::vector<std::string>{"Data"})
+      << "a staging folder was left";
 
   // A missing folder is not created by a failed write.
   written = 0;
   EXPECT_THROW(WriteDatabaseFolder(second.world, dir.File("Fresh"), second.writeOptions, options),
                WriterError);
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"});
+  EXPECT_EQ(test::FolderEntries(dir.Path()), std::vector<std::string>{"Data"});
 
   // The same write without the fault replaces all twelve files.
   options.afterFile = nullptr;
@@ -101,7 +95,7 @@ TEST(DatabaseFolderWriter, AWriteThatFailsHalfWayLeavesTheOldDatabaseWhole) {
   const Folder after = Contents(data);
   EXPECT_EQ(after.size(), 12u);
   EXPECT_NE(after.at("CHART.IDX"), before.at("CHART.IDX"));
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"});
+  EXPECT_EQ(test::FolderEntries(dir.Path()), std::vector<std::string>{"Data"});
 }
 
 TEST(DatabaseFolderWriter, AFolderWithADatabaseIsRefusedUnlessReplaced) {
@@ -124,7 +118,8 @@ TEST(DatabaseFolderWriter, AFolderWithADatabaseIsRefusedUnlessReplaced) {
                 std::string::npos)
           << e.what();
     }
-    EXPECT_EQ(Names(data.Path()), (std::vector<std::string>{c.file, "notes.txt"})) << c.what;
+    EXPECT_EQ(test::FolderEntries(data.Path()), (std::vector<std::string>{c.file, "notes.txt"}))
+        << c.what;
 
     FolderWriteOptions replace;
     replace.replace = true;
@@ -132,16 +127,17 @@ TEST(DatabaseFolderWriter, AFolderWithADatabaseIsRefusedUnlessReplaced) {
     std::vector<std::string> expected = TwelveNames();
     expected.push_back("notes.txt");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Names(data.Path()), expected) << c.what << ": the other spelling is gone";
+    EXPECT_EQ(test::FolderEntries(data.Path()), expected)
+        << c.what << ": the other spelling is gone";
   }
 
   // An empty folder (or one with other files) is written into without --force, and the folder
   // made for a missing one has a plain folder's mode.
   fixture::TempDir empty;
   WriteDatabaseFolder(sample.world, empty.Path(), sample.writeOptions);
-  EXPECT_EQ(Names(empty.Path()), TwelveNames());
+  EXPECT_EQ(test::FolderEntries(empty.Path()), TwelveNames());
   WriteDatabaseFolder(sample.world, dir.File("made/Data"), sample.writeOptions);
-  EXPECT_EQ(Names(dir.File("made/Data")), TwelveNames());
+  EXPECT_EQ(test::FolderEntries(dir.File("made/Data")), TwelveNames());
   struct stat info {};
   ASSERT_EQ(::stat(dir.File("made/Data").c_str(), &info), 0);
   const mode_t mask = ::umask(0);
@@ -157,7 +153,7 @@ TEST(DatabaseFolderWriter, SymbolicLinksAreNeverFollowed) {
   fs::create_directory_symlink(dir.File("real"), dir.File("Data"));
   EXPECT_THROW(WriteDatabaseFolder(sample.world, dir.File("Data"), sample.writeOptions),
                WriterError);
-  EXPECT_EQ(Names(dir.File("real")), std::vector<std::string>{"keep"});
+  EXPECT_EQ(test::FolderEntries(dir.File("real")), std::vector<std::string>{"keep"});
 
   // A link in a database file's place (replace given) is replaced by the file; its target is
   // left alone.
@@ -179,13 +175,13 @@ TEST(DatabaseFolderWriter, ExtraFilesAreWrittenAfterTheTwelveAndMovedInWithThem)
   options.extraFiles = {"SAMPLE"};
   std::vector<std::string> seenInStaging;
   options.writeExtras = [&](const std::string& staging) {
-    seenInStaging = Names(staging);
+    seenInStaging = test::FolderEntries(staging);
     std::ofstream(staging + "/SAMPLE") << "marker";
   };
   WriteDatabaseFolder(sample.world, dir.File("Data"), sample.writeOptions, options);
   EXPECT_EQ(seenInStaging, TwelveNames());
   EXPECT_EQ(Contents(dir.File("Data")).at("SAMPLE"), "marker");
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"});
+  EXPECT_EQ(test::FolderEntries(dir.Path()), std::vector<std::string>{"Data"});
 }
 
 ino_t InodeOf(const std::string& path) {
@@ -262,14 +258,15 @@ TEST(DatabaseFolderWriter, AFolderOfADatabaseIsReplacedAsAWhole) {
   std::vector<std::string> expected = TwelveNames();
   expected.push_back("SAMPLE");
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Names(data), expected);
+  EXPECT_EQ(test::FolderEntries(data), expected);
   EXPECT_NE(after.at("CHART.IDX"), before.at("CHART.IDX"));
   EXPECT_EQ(after.at("SAMPLE"), "2");
   struct stat info {};
   ASSERT_EQ(::stat(data.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0750u);
   EXPECT_EQ(mapped.Bytes(), before.at("CHART.IDX")) << "the old mapping changed";
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"}) << "the old folder was left";
+  EXPECT_EQ(test::FolderEntries(dir.Path()), std::vector<std::string>{"Data"})
+      << "the old folder was left";
 }
 
 // Changes the current folder for one test and puts the old one back.
@@ -330,7 +327,7 @@ TEST(DatabaseFolderWriter, WhereTheFolderCannotBeSwappedTheFilesAreRenamedIn) {
     if (c.otherFile) {
       EXPECT_EQ(after.at("notes.txt"), "kept");
     }
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"}) << c.what;
+    EXPECT_EQ(test::FolderEntries(dir.Path()), std::vector<std::string>{"Data"}) << c.what;
   }
 }
 
@@ -347,7 +344,7 @@ TEST(DatabaseFolderWriter, AFolderUnderADatabaseFileNameIsNeverRemoved) {
   replace.replace = true;
   EXPECT_THROW(WriteDatabaseFolder(sample.world, data, sample.writeOptions, replace), WriterError);
   EXPECT_EQ(Contents(data + "/horse.map").at("notes.txt"), "the user's own");
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Data"});
+  EXPECT_EQ(test::FolderEntries(dir.Path()), std::vector<std::string>{"Data"});
 }
 
 // A staging folder of a run that was killed is removed by the next write of the same folder;
@@ -390,9 +387,9 @@ TEST(DatabaseFolderWriter, StagingFoldersLeftByKilledRunsAreRemovedByTheNextWrit
   FolderWriteOptions replace;
   replace.replace = true;
   WriteDatabaseFolder(sample.world, data, sample.writeOptions, replace);
-  EXPECT_EQ(Names(dir.Path()), kept);
-  EXPECT_EQ(Names(dir.File("victim")), std::vector<std::string>{"CHART.IDX"});
-  EXPECT_EQ(Names(data), TwelveNames());
+  EXPECT_EQ(test::FolderEntries(dir.Path()), kept);
+  EXPECT_EQ(test::FolderEntries(dir.File("victim")), std::vector<std::string>{"CHART.IDX"});
+  EXPECT_EQ(test::FolderEntries(data), TwelveNames());
   ::close(held);
 
   // Let go, the folder is left too and goes with the next write.

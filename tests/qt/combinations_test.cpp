@@ -28,6 +28,7 @@ namespace hoofline::side_test {
 namespace {
 
 using CombinationsTest = SideWindowsTest;
+using window_test::Click;
 
 // The horse names of a combination window's lines (columns 5..24, trailing blanks dropped).
 QStringList HorsesOf(const QStringList& lines) {
@@ -70,7 +71,7 @@ TEST_F(CombinationsTest, TrainerTypedChosenSortedAndAccepted) {
     EXPECT_EQ(window->list()->currentRow(), 1);
     EXPECT_EQ(FirstVisibleRow(window->list()), 0);
 
-    QTest::mouseClick(window->radioItem(3), Qt::LeftButton);  // Date: newest day, Z before A
+    Click(window->radioItem(3));  // Date: newest day, Z before A
     byDate = window->list()->RowTexts();
     Press(window, Qt::Key_Backspace);  // after Date: the horse order
     thenHorse = window->list()->RowTexts();
@@ -250,9 +251,9 @@ TEST_F(CombinationsTest, SortKeepsTheMarkedHorseInViewWithFifteenLinesBelow) {
       [&](PersonPickerDialog* window) { Press(window, Qt::Key_Return); });
   auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
     opened = look(window);
-    QTest::mouseClick(window->radioItem(3), Qt::LeftButton);
+    Click(window->radioItem(3));
     byDate = look(window);
-    QTest::mouseClick(window->radioItem(0), Qt::LeftButton);
+    Click(window->radioItem(0));
     byHorse = look(window);
     Press(window, Qt::Key_Escape);
   });
@@ -438,11 +439,11 @@ TEST_F(CombinationsTest, TickingTurfShowsOnlyTurfLinesAndSaveListWritesThem) {
   const std::string saved = dir_.File("saved.csv");
   auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
     opened = window->list()->RowTexts();
-    QTest::mouseClick(window->checkBox(kTurfBox), Qt::LeftButton);  // every race was on dirt
+    Click(window->checkBox(kTurfBox));  // every race was on dirt
     turf = window->list()->RowTexts();
     statistics = window->statistics()->text();
     EXPECT_TRUE(window->checkBox(kTurfBox)->isChecked());
-    QTest::mouseClick(window->checkBox(kDirtBox), Qt::LeftButton);
+    Click(window->checkBox(kDirtBox));
     turfAndDirt = window->list()->RowTexts();
 
     // Esc in the save dialog (an empty answer) writes nothing; a chosen name is written.
@@ -452,17 +453,17 @@ TEST_F(CombinationsTest, TickingTurfShowsOnlyTurfLinesAndSaveListWritesThem) {
       return QString();
     };
     window->reportSaveError = [&](QWidget*, const QString& message) { errors.push_back(message); };
-    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    Click(window->saveButton());
     window->chooseSaveFile = [&](QWidget*, const QString&, const QString&) {
       return QString::fromStdString(saved);
     };
-    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    Click(window->saveButton());
     window->chooseSaveFile = [&](QWidget*, const QString&, const QString&) {
       return QString::fromStdString(dir_.File("no/such/folder/list.txt"));
     };
-    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    Click(window->saveButton());
 
-    QTest::mouseClick(window->resetButton(), Qt::LeftButton);
+    Click(window->resetButton());
     afterReset = window->list()->RowTexts();
     EXPECT_FALSE(window->checkBox(kTurfBox)->isChecked());
     EXPECT_EQ(window->focusWidget(), window->list());
@@ -507,7 +508,7 @@ TEST_F(CombinationsTest, LabelsOpenThePickers) {
     });
     ClickableLabel* label = form_->label(c.label);
     ASSERT_NE(label, nullptr);
-    QTest::mouseClick(label, Qt::LeftButton);
+    Click(label);
     ASSERT_TRUE(QTest::qWaitFor([&] { return picker.ran(); }));
     ASSERT_TRUE(WaitForNameField());
     EXPECT_EQ(opened, c.picker);

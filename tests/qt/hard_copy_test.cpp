@@ -14,12 +14,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/qt/printer_setup_dialog.h"
 #include "tests/qt/gui_fixture.h"
+#include "tests/support/file_helpers.h"
 #include "viewer/qt/clickable_label.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/main_form.h"
@@ -190,20 +190,6 @@ TEST_F(HardCopyTest, AFullDiskIsReportedAndLeavesNoPartialFile) {
   EXPECT_TRUE(form_->printNotice()->text().contains(file));
 }
 
-// Every name in `folder`, hidden ones too.
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
@@ -230,9 +216,9 @@ TEST_F(HardCopyTest, AFailedPrintKeepsTheOlderPdfAndASuccessfulOneReplacesIt) {
   }
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_TRUE(messages_.at(0).contains("nothing was printed")) << messages_.at(0).toStdString();
-  EXPECT_EQ(Bytes(file), "%PDF-1.4 the older hard copy %%EOF");
+  EXPECT_EQ(test::ReadWholeFile(file), "%PDF-1.4 the older hard copy %%EOF");
   EXPECT_EQ(ModeOf(file), 0604u);
-  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_EQ(test::FolderEntries(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
   EXPECT_FALSE(form_->printNotice()->isVisible());
 
   Press(form_.get(), Qt::Key_F2);
@@ -240,7 +226,7 @@ TEST_F(HardCopyTest, AFailedPrintKeepsTheOlderPdfAndASuccessfulOneReplacesIt) {
   EXPECT_TRUE(form_->printNotice()->text().contains(QString::fromStdString(file)));
   EXPECT_TRUE(PdfText(QString::fromStdString(file)).contains("trainer one"));
   EXPECT_EQ(ModeOf(file), 0604u) << "the replaced file's mode is kept";
-  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_EQ(test::FolderEntries(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
 }
 
 // Sets the umask for one test and puts the old one back.
@@ -279,8 +265,8 @@ TEST_F(HardCopyTest, AReadOnlyPdfIsNotPrintedOver) {
   EXPECT_TRUE(messages_.at(0).contains("The file " + QString::fromStdString(file) +
                                        " could not be written."))
       << messages_.at(0).toStdString();
-  EXPECT_EQ(Bytes(file), "%PDF-1.4 the older hard copy %%EOF");
-  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_EQ(test::ReadWholeFile(file), "%PDF-1.4 the older hard copy %%EOF");
+  EXPECT_EQ(test::FolderEntries(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
 }
 
 // A link in the hard copy's place: its target is written, the link kept.
@@ -297,8 +283,8 @@ TEST_F(HardCopyTest, APdfLinkIsPrintedThroughAndKept) {
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_TRUE(std::filesystem::is_symlink(file));
   EXPECT_TRUE(PdfText(QString::fromStdString(file)).contains("trainer one"));
-  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
-  EXPECT_EQ(Names(elsewhere), std::vector<std::string>{"kept.pdf"});
+  EXPECT_EQ(test::FolderEntries(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_EQ(test::FolderEntries(elsewhere), std::vector<std::string>{"kept.pdf"});
 }
 
 // A viewer killed mid-print leaves its hidden part file. The next print of that name removes
@@ -334,10 +320,11 @@ TEST_F(HardCopyTest, ThePartFilesAKilledViewerLeftAreRemovedByTheNextPrintOfThat
   std::vector<std::string> expected = kept;
   expected.insert(expected.end(), {"ALPHA.pdf", ".ALPHA.pdf.part-link", ".ALPHA.pdf.part-folder"});
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Names(prints), expected);
-  for (const std::string& name : kept) EXPECT_EQ(Bytes(folder + name), "kept") << name;
+  EXPECT_EQ(test::FolderEntries(prints), expected);
+  for (const std::string& name : kept)
+    EXPECT_EQ(test::ReadWholeFile(folder + name), "kept") << name;
   EXPECT_TRUE(std::filesystem::is_symlink(prints + "/.ALPHA.pdf.part-link"));
-  EXPECT_EQ(Bytes(elsewhere + "/pages"), "the link's target");
+  EXPECT_EQ(test::ReadWholeFile(elsewhere + "/pages"), "the link's target");
 }
 
 // A part file of that name that belongs to another user is not this viewer's and is kept
@@ -353,8 +340,9 @@ TEST_F(HardCopyTest, AnotherUsersPartFileIsKept) {
   ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
   Press(form_.get(), Qt::Key_F2);
   EXPECT_TRUE(messages_.isEmpty());
-  EXPECT_EQ(Names(prints), (std::vector<std::string>{".ALPHA.pdf.part-1x7kq0", "ALPHA.pdf"}));
-  EXPECT_EQ(Bytes(theirs), "theirs");
+  EXPECT_EQ(test::FolderEntries(prints),
+            (std::vector<std::string>{".ALPHA.pdf.part-1x7kq0", "ALPHA.pdf"}));
+  EXPECT_EQ(test::ReadWholeFile(theirs), "theirs");
 }
 
 // Through a link in the PDF's place the part files are beside the file it points to, and the
@@ -373,8 +361,10 @@ TEST_F(HardCopyTest, ThroughALinkTheLeftoversBesideItsTargetAreRemoved) {
   std::filesystem::create_symlink(elsewhere + "/kept.pdf", prints + "/ALPHA.pdf");
   Press(form_.get(), Qt::Key_F2);
   EXPECT_TRUE(messages_.isEmpty());
-  EXPECT_EQ(Names(elsewhere), (std::vector<std::string>{".ALPHA.pdf.part-9zz", "kept.pdf"}));
-  EXPECT_EQ(Names(prints), (std::vector<std::string>{".kept.pdf.part-9zz", "ALPHA.pdf"}));
+  EXPECT_EQ(test::FolderEntries(elsewhere),
+            (std::vector<std::string>{".ALPHA.pdf.part-9zz", "kept.pdf"}));
+  EXPECT_EQ(test::FolderEntries(prints),
+            (std::vector<std::string>{".kept.pdf.part-9zz", "ALPHA.pdf"}));
 }
 
 // A document begun and never ended (the printer dropped mid-way) leaves the older PDF and no
@@ -388,10 +378,11 @@ TEST_F(HardCopyTest, ADocumentNeverEndedLeavesTheOlderPdf) {
     ASSERT_TRUE(pdf.BeginDoc("ALPHA"));
     pdf.SetFont("Courier New", 10, false);
     pdf.TextOut(0, 0, "never ended");
-    EXPECT_EQ(Names(folders_->Prints()).size(), 2u) << "the pages go to a file of their own";
+    EXPECT_EQ(test::FolderEntries(folders_->Prints()).size(), 2u)
+        << "the pages go to a file of their own";
   }
-  EXPECT_EQ(Bytes(file), "%PDF-1.4 the older hard copy %%EOF");
-  EXPECT_EQ(Names(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_EQ(test::ReadWholeFile(file), "%PDF-1.4 the older hard copy %%EOF");
+  EXPECT_EQ(test::FolderEntries(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
 }
 
 TEST(PrintFileName, KeepsNameCharactersAndReplacesTheRest) {

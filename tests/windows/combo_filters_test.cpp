@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/combo_list_names.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/store_fixture.h"
 #include "viewer/reports/combinations.h"
 #include "viewer/windows/combo_list.h"
@@ -67,16 +67,7 @@ struct FilterWorld {
   }
 };
 
-std::vector<std::string> Shown(const ComboList& list) {
-  std::vector<std::string> names;
-  for (int i = 0; i < list.Count(); ++i) {
-    std::string name = list.Line(i).substr(4, 20);
-    name.erase(name.find_last_not_of(' ') + 1);
-    names.push_back(name);
-  }
-  return names;
-}
-
+using fixture::ShownHorses;
 using Names = std::vector<std::string>;
 
 TEST(ComboFilters, EachGroupAndTheirCombinations) {
@@ -116,10 +107,10 @@ TEST(ComboFilters, EachGroupAndTheirCombinations) {
       EXPECT_TRUE(list.Tick(box, true));
     }
     SCOPED_TRACE(what);
-    EXPECT_EQ(Shown(list), c.shown);
+    EXPECT_EQ(ShownHorses(list), c.shown);
     EXPECT_EQ(list.FullCount(), 4);
     list.Reset();
-    EXPECT_EQ(Shown(list), (Names{"MAIDEN", "TWOWINS", "SPRINTER", "NOLAST"}));
+    EXPECT_EQ(ShownHorses(list), (Names{"MAIDEN", "TWOWINS", "SPRINTER", "NOLAST"}));
     EXPECT_FALSE(list.Filters().AnyTicked());
   }
 }
@@ -129,9 +120,9 @@ TEST(ComboFilters, TrackAndPartnerTakeTheSelectedLine) {
   ComboList list = w.Opened();
   ASSERT_EQ(list.Selected(), 2);  // the middle line, SPRINTER (Aqu, LEE BO)
   EXPECT_TRUE(list.Tick(kTrackBox, true));
-  EXPECT_EQ(Shown(list), (Names{"MAIDEN", "SPRINTER"}));
+  EXPECT_EQ(ShownHorses(list), (Names{"MAIDEN", "SPRINTER"}));
   EXPECT_TRUE(list.Tick(kPartnerBox, true));
-  EXPECT_EQ(Shown(list), (Names{"SPRINTER"}));
+  EXPECT_EQ(ShownHorses(list), (Names{"SPRINTER"}));
   EXPECT_FALSE(list.Tick(kTrackBox, false));
   EXPECT_FALSE(list.Tick(kPartnerBox, false));
 
@@ -139,7 +130,7 @@ TEST(ComboFilters, TrackAndPartnerTakeTheSelectedLine) {
   EXPECT_FALSE(list.Tick(kTrackBox, true));
   EXPECT_EQ(list.Count(), 4);
   EXPECT_TRUE(list.Tick(kPartnerBox, true));  // KAY AL's horses
-  EXPECT_EQ(Shown(list), (Names{"MAIDEN", "TWOWINS", "NOLAST"}));
+  EXPECT_EQ(ShownHorses(list), (Names{"MAIDEN", "TWOWINS", "NOLAST"}));
 }
 
 TEST(ComboFilters, SelectionStaysOrGoesToTheNearestShownLine) {
@@ -148,22 +139,22 @@ TEST(ComboFilters, SelectionStaysOrGoesToTheNearestShownLine) {
   list.Select(1);  // TWOWINS
   list.Tick(kLongBox, true);
   EXPECT_EQ(*list.SelectedLine(), list.Line(0));
-  EXPECT_EQ(Shown(list)[list.Selected()], "TWOWINS");
+  EXPECT_EQ(ShownHorses(list)[list.Selected()], "TWOWINS");
   list.Tick(kLongBox, false);  // still on the same horse
   EXPECT_EQ(list.Selected(), 1);
 
   list.Tick(kFilliesBox, true);  // TWOWINS hidden: the first shown line after it, NOLAST
-  EXPECT_EQ(Shown(list)[list.Selected()], "NOLAST");
+  EXPECT_EQ(ShownHorses(list)[list.Selected()], "NOLAST");
   list.Reset();
   list.Select(3);
   list.Tick(kColtsBox, true);  // NOLAST hidden, nothing after it: the last one before
-  EXPECT_EQ(Shown(list)[list.Selected()], "SPRINTER");
+  EXPECT_EQ(ShownHorses(list)[list.Selected()], "SPRINTER");
   list.Tick(kWin1Box, true);  // nothing shown
   EXPECT_EQ(list.Selected(), -1);
   EXPECT_FALSE(list.SelectedLine().has_value());
   EXPECT_FALSE(list.PartnerText().has_value());
   list.Tick(kWin1Box, false);
-  EXPECT_EQ(Shown(list)[list.Selected()], "SPRINTER");
+  EXPECT_EQ(ShownHorses(list)[list.Selected()], "SPRINTER");
 }
 
 TEST(ComboFilters, ASortReordersTheFullListAndTheMarkedHorseCanBeHidden) {
@@ -171,15 +162,15 @@ TEST(ComboFilters, ASortReordersTheFullListAndTheMarkedHorseCanBeHidden) {
   ComboList list = w.Opened(static_cast<std::int32_t>(w.sprinter));
   ASSERT_EQ(list.Selected(), 2);
   list.Tick(kFilliesBox, true);  // SPRINTER, the marked horse, is filtered out
-  EXPECT_EQ(Shown(list), (Names{"MAIDEN", "NOLAST"}));
+  EXPECT_EQ(ShownHorses(list), (Names{"MAIDEN", "NOLAST"}));
   EXPECT_TRUE(list.RadioSortClick(ComboList::kSortHorse));
   EXPECT_EQ(list.Order(), ComboList::kSortHorse);
-  EXPECT_EQ(Shown(list), (Names{"MAIDEN", "NOLAST"}));
+  EXPECT_EQ(ShownHorses(list), (Names{"MAIDEN", "NOLAST"}));
   // The full order is MAIDEN NOLAST SPRINTER TWOWINS; the selection follows SPRINTER there and,
   // as it is hidden, stands on the last shown line before it.
-  EXPECT_EQ(Shown(list)[list.Selected()], "NOLAST");
+  EXPECT_EQ(ShownHorses(list)[list.Selected()], "NOLAST");
   list.Reset();
-  EXPECT_EQ(Shown(list), (Names{"MAIDEN", "NOLAST", "SPRINTER", "TWOWINS"}));
+  EXPECT_EQ(ShownHorses(list), (Names{"MAIDEN", "NOLAST", "SPRINTER", "TWOWINS"}));
 }
 
 TEST(ComboStatistics, CountsThePersonsStartsAndThePartnersShare) {
@@ -207,13 +198,6 @@ TEST(ComboStatistics, WholePercentRoundsHalvesUp) {
   EXPECT_EQ(WholePercent(5, 5), 100);
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(ComboSave, TextAndCsvOfTheShownLines) {
   FilterWorld w;
   ComboList list = w.Opened();
@@ -223,13 +207,14 @@ TEST(ComboSave, TextAndCsvOfTheShownLines) {
 
   const std::string txt = w.f.dir.File("list.txt");
   ASSERT_EQ(SaveComboList(list, txt), "");
-  EXPECT_EQ(ReadAll(txt), "Trainer =  PAGE ANN        \n" + list.Line(0) + "\n" + list.Line(1) +
-                              "\n2 horses  6 starts  5 wins  83%  top-3 100%\n"
-                              "with lee bo: 1 starts  1 wins  100%  top-3 100%\n");
+  EXPECT_EQ(test::ReadWholeFile(txt), "Trainer =  PAGE ANN        \n" + list.Line(0) + "\n" +
+                                          list.Line(1) +
+                                          "\n2 horses  6 starts  5 wins  83%  top-3 100%\n"
+                                          "with lee bo: 1 starts  1 wins  100%  top-3 100%\n");
 
   const std::string csv = w.f.dir.File("list.CSV");
   ASSERT_EQ(SaveComboList(list, csv), "");
-  EXPECT_EQ(ReadAll(csv),
+  EXPECT_EQ(test::ReadWholeFile(csv),
             "age,sex mark,horse,partner,last start date,race,track code,entry,career starts,"
             "career wins\n"
             "3,+,TWOWINS,kay al,2024-03-02,1," +

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/combo_list_names.h"
 #include "viewer/reports/combinations.h"
 #include "viewer/shell/viewer_host.h"
 #include "viewer/windows/combo_list.h"
 
 namespace hoofline {
 namespace {
+
+using fixture::ShownHorses;
 
 // One item: a 60-character line with the horse name in 5..24, the partner in 27..42 and the
 // track code in 55..57; the day goes into ComboRace.
@@ -46,16 +49,6 @@ ComboList Loaded(const std::vector<Item>& items, int selected, std::int32_t mark
   return list;
 }
 
-std::vector<std::string> Horses(const ComboList& list) {
-  std::vector<std::string> names;
-  for (int i = 0; i < list.Count(); ++i) {
-    std::string name = list.Line(i).substr(4, 20);
-    name.erase(name.find_last_not_of(' ') + 1);
-    names.push_back(name);
-  }
-  return names;
-}
-
 std::vector<std::int32_t> Numbers(const ComboList& list) {
   return {list.Tables().ComboHorse.begin() + 1, list.Tables().ComboHorse.end()};
 }
@@ -63,7 +56,7 @@ std::vector<std::int32_t> Numbers(const ComboList& list) {
 TEST(ComboSort, HorseSortOfBBAIsTheExchangeSortsOrder) {
   ComboList list = Loaded({{"B"}, {"B"}, {"A"}}, 0);
   list.SortComboList(ComboList::kSortHorse);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"A", "B", "B"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"A", "B", "B"}));
   // A from slot 3 to slot 1; slot 2's item stays; slot 1's item ends in slot 3.
   EXPECT_EQ(Numbers(list), (std::vector<std::int32_t>{3, 2, 1}));
   // The four tables moved together.
@@ -79,7 +72,7 @@ TEST(ComboSort, DateOrderIsNewestFirstThenNameDescending) {
                           0);
   list.RadioSortClick(ComboList::kSortDate);
   EXPECT_EQ(list.ComboSort(), 3);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"CHARLIE", "BRAVO", "ALPHA", "DELTA"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"CHARLIE", "BRAVO", "ALPHA", "DELTA"}));
 }
 
 TEST(ComboSort, KeysOfTheFourSorts) {
@@ -97,19 +90,19 @@ TEST(ComboSort, PartnerAndTrackOrders) {
   ComboList list =
       Loaded({{"ONE", "smith", "Sar"}, {"TWO", "baker", "Aqu"}, {"THREE", "baker", "Bel"}}, 0);
   list.RadioSortClick(ComboList::kSortHuman);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"THREE", "TWO", "ONE"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"THREE", "TWO", "ONE"}));
   list.RadioSortClick(ComboList::kSortTrack);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"TWO", "THREE", "ONE"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"TWO", "THREE", "ONE"}));
 }
 
 TEST(ComboSort, KeysCompareAsUnsignedBytes) {
   // Code 127 (an unknown partner) sorts after every letter; a high day byte is not negative.
   ComboList list = Loaded({{"A", std::string(16, '\x7f')}, {"B", "zz"}}, 0);
   list.RadioSortClick(ComboList::kSortHuman);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"B", "A"}));
   ComboList dates = Loaded({{"OLD", "x", "Aqu", 0x7F00}, {"NEW", "x", "Aqu", 0x8100}}, 0);
   dates.RadioSortClick(ComboList::kSortDate);
-  EXPECT_EQ(Horses(dates), (std::vector<std::string>{"NEW", "OLD"}));
+  EXPECT_EQ(ShownHorses(dates), (std::vector<std::string>{"NEW", "OLD"}));
 }
 
 TEST(ComboSort, SelectionFollowsTheMarkedHorse) {
@@ -119,7 +112,7 @@ TEST(ComboSort, SelectionFollowsTheMarkedHorse) {
   {
     ComboList list = Loaded(items, 2, 70);
     list.SortComboList(ComboList::kSortHorse);
-    EXPECT_EQ(Horses(list)[2], "C");
+    EXPECT_EQ(ShownHorses(list)[2], "C");
     EXPECT_EQ(list.Selected(), 2);
   }
   {
@@ -143,13 +136,13 @@ TEST(ComboSort, BackspaceAlternatesHorseAndPartner) {
   const std::vector<Item> items = {{"A", "zed", "Sar"}, {"B", "yan", "Aqu"}, {"C", "xia", "Bel"}};
   ComboList list = Loaded(items, 0);
   list.RadioSortClick(ComboList::kSortTrack);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"B", "C", "A"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"B", "C", "A"}));
   EXPECT_TRUE(list.KeyDown(kKeyBackspace));  // after Track: the partner order
   EXPECT_EQ(list.ComboSort(), 1);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"C", "B", "A"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"C", "B", "A"}));
   EXPECT_TRUE(list.KeyDown(kKeyBackspace));  // then the horse order
   EXPECT_EQ(list.ComboSort(), 0);
-  EXPECT_EQ(Horses(list), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(ShownHorses(list), (std::vector<std::string>{"A", "B", "C"}));
 
   // After Date (3): (3 + 1) and 1 = 0, the horse order; after Horse, the partner order.
   list.RadioSortClick(ComboList::kSortDate);
