@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "counting_source.h"
 #include "raw_fixture.h"
 #include "viewer/database/horses.h"
 
 namespace hoofline {
 namespace {
 
+using testing::CountingDatabase;
 using testing::HorseSpec;
+using testing::Requests;
 using testing::WriteHorses;
 
 constexpr int kMainNames = 20000;
@@ -106,54 +109,11 @@ TEST(HorseCache, AReopenedStoreForgetsTheNamesOfTheFormerFile) {
   EXPECT_EQ(horses.HorseFind(NameOf(3 * 127 + 1)).record, 128);
 }
 
-// The requests ahead that a store makes of its files' bytes, in order.
-struct Requests {
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;  // offset, length
-};
-
-class CountingSource final : public ByteSource {
- public:
-  CountingSource(std::unique_ptr<ByteSource> inner, Requests& requests)
-      : inner_(std::move(inner)), requests_(requests) {
-    data_ = inner_->Data();
-    size_ = inner_->Size();
-    guardSlot_ = inner_->GuardSlot();
-    identity_ = inner_->Identity();
-  }
-  std::optional<FileIdentity> IdentityNow() const override { return inner_->IdentityNow(); }
-  void Advise(ReadAccess access) const override { inner_->Advise(access); }
-  void WillNeed(std::uint64_t offset, std::uint64_t length) const override {
-    requests_.ranges.emplace_back(offset, length);
-  }
-
- private:
-  std::unique_ptr<ByteSource> inner_;
-  Requests& requests_;
-};
-
-// The memory database, with the requests made of HORSE.IDX listed.
-class CountingDatabase final : public DatabaseSource {
- public:
-  CountingDatabase(const MemoryDatabase& files, Requests& requests)
-      : files_(files), requests_(requests) {}
-  const std::string& Folder() const override { return files_.Folder(); }
-  ResolvedName Resolve(const std::string& wanted) const override { return files_.Resolve(wanted); }
-  std::unique_ptr<ByteSource> Open(const std::string& name, ReadAccess access) const override {
-    std::unique_ptr<ByteSource> inner = files_.Open(name, access);
-    if (name != "HORSE.IDX") return inner;
-    return std::make_unique<CountingSource>(std::move(inner), requests_);
-  }
-
- private:
-  const MemoryDatabase& files_;
-  Requests& requests_;
-};
-
 TEST(HorseCache, EachPageIsAskedForOnceWhileTheFileIsOpen) {
   MemoryDatabase files;
   WriteNames(files);
   Requests requests;
-  const CountingDatabase counting(files, requests);
+  const CountingDatabase counting(files, "HORSE.IDX", requests);
   Horses horses;
   horses.HorseOpen(counting);
 
@@ -164,7 +124,7 @@ TEST(HorseCache, EachPageIsAskedForOnceWhileTheFileIsOpen) {
   const auto [offset, length] = requests.ranges[0];
   EXPECT_LE(offset, std::uint64_t{32} * 5001);
   EXPECT_GE(offset + length, std::uint64_t{32} * 5002);
-  EXPECT_EQ(length, std::uint64_t{32} * 511);
+  EXPECT_EQ(length, std::uint64_t{32} * 2047);
 
   struct Step {
     int value;

@@ -9,7 +9,9 @@ namespace hoofline {
 
 namespace {
 constexpr RaceKey kEntryBits = 0x1Fu;
-constexpr RaceKey kFilledBit = 0x01u;  // inside kEntryBits
+constexpr RaceKey kFilledBit = 0x01u;       // inside kEntryBits
+constexpr std::int64_t kBlockRecords = 32;  // a race block: header, 29 starters at most, 2 more
+constexpr std::uint64_t kPageBytes = 4096;
 }  // namespace
 
 void Charts::ChartOpen(const std::string& folder) {
@@ -29,6 +31,10 @@ void Charts::ChartOpen(const DatabaseSource& source) {
   // It is sized to the positions a search can read: those of the runs that lie in the file.
   cache_.assign(TopLevelCacheEntries(mainCount_, addedCount_, map_.RecordCount(), kCacheStride),
                 MapEntry{});
+  // Blocks begin below kRecordLimit: the pages past its last block are never asked for.
+  const std::uint64_t reach = (std::uint64_t{kRecordLimit} + kBlockRecords) * idx_.RecordSize();
+  const std::uint64_t pages = std::min(idx_.ByteSize(), reach) / kPageBytes + 1;
+  blockPageAsked_.assign(static_cast<std::size_t>(pages / 64 + 1), 0);
   open_ = true;
 }
 
@@ -96,6 +102,26 @@ void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
   for (std::uint64_t offset = 0; offset < n * 32; offset += 64) __builtin_prefetch(bytes + offset);
 }
 
+// CHART.IDX is read without read-ahead, one page a fault. A start line reads its race block's
+// header, runner-up and class record besides the starter; when the block crosses a page boundary
+// a cold report would wait twice for it. Both pages asked for in one request before the starter
+// is read cost one wait. The request costs a system call even when the pages are in memory, so
+// each page is asked for once while the file is open.
+void Charts::AskBlock(std::int64_t first) {
+  const std::uint64_t begin = static_cast<std::uint64_t>(first) * idx_.RecordSize();
+  const std::uint64_t end = begin + kBlockRecords * idx_.RecordSize() - 1;
+  const std::uint64_t firstPage = begin / kPageBytes, lastPage = end / kPageBytes;
+  if (firstPage == lastPage || lastPage / 64 >= blockPageAsked_.size()) return;
+  std::uint64_t& firstWord = blockPageAsked_[firstPage / 64];
+  std::uint64_t& lastWord = blockPageAsked_[lastPage / 64];
+  const std::uint64_t firstBit = std::uint64_t{1} << (firstPage % 64);
+  const std::uint64_t lastBit = std::uint64_t{1} << (lastPage % 64);
+  if ((firstWord & firstBit) != 0 && (lastWord & lastBit) != 0) return;
+  idx_.WillNeed(first, kBlockRecords);
+  firstWord |= firstBit;
+  lastWord |= lastBit;
+}
+
 ChartFound Charts::ChartFind(RaceKey key) {
   ChartFound result;
   if (KeyDay(key) == 0xFFFF) return result;  // includes kNoRace
@@ -131,6 +157,7 @@ ChartFound Charts::ChartFind(RaceKey key) {
   // Checked before reading: a rejected match reads nothing.
   const std::uint32_t record = raceRecord + entry;
   if (record == 0 || record >= kRecordLimit) return result;
+  AskBlock(raceRecord);
   result.chart = ChartRead(record);
   result.record = record;
   return result;

@@ -63,6 +63,9 @@ class Charts {
   };
   MapEntry MapCandidate(std::int64_t p);
   void PrefetchWindow(std::int64_t first) const;
+  // Asks for the race block from CHART.IDX record `first` in one request when it spans two
+  // pages, once for each page while the file is open.
+  void AskBlock(std::int64_t first);
 
   RecordFile map_;
   RecordFile idx_;
@@ -75,6 +78,8 @@ class Charts {
   // above 0x80000). A filled entry has bit 0 of its key set: a real key may be 0, and the
   // EntryIndex bits are never compared.
   std::vector<MapEntry> cache_;
+  // One bit a page of CHART.IDX: asked for as part of a race block since the file was opened.
+  std::vector<std::uint64_t> blockPageAsked_;
   SearchTrace* trace_ = nullptr;
 };
 

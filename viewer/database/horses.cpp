@@ -60,8 +60,11 @@ HorseRecord Horses::HorseRead(std::int64_t n) const {
 
 namespace {
 // Once the search has narrowed to a few pages of HORSE.IDX, they are asked for in one disk
-// request: a cold search then waits once for them, not once for each of its last levels.
-constexpr std::int64_t kNarrowed = 256;  // records, 8 kB either side
+// request: a cold search then waits once for them, not once for each of its last levels. From a
+// step of 1024 records (8 pages) the rest of the search lies within 32 kB either side: one
+// request of 16 pages, where a window of 8 kB either side left a wait each to the probes reached
+// with the steps of 1024 and 512 records.
+constexpr std::int64_t kNarrowed = 1024;  // records, 32 kB either side
 }  // namespace
 
 const std::uint8_t* Horses::NameAt(std::int64_t p) const {

@@ -1,0 +1,69 @@
+// The chart search's request ahead for a race block that crosses a page of CHART.IDX: both
+// pages asked for in one request before the starter is read, each page once while the file is
+// open, and the same records found as without it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "counting_source.h"
+#include "raw_fixture.h"
+#include "viewer/database/charts.h"
+
+namespace hoofline {
+namespace {
+
+using testing::CountingDatabase;
+using testing::KeyOf;
+using testing::RaceSpec;
+using testing::Requests;
+
+constexpr std::uint64_t kPage = 4096;
+constexpr std::uint64_t kBlockBytes = 32 * 32;  // the 32 records from a race's header
+
+TEST(ChartRequests, ABlockAcrossTwoPagesIsAskedForOnceBeforeItsStarterIsRead) {
+  // Blocks of five records (header, two starters, class and end record): over four pages, some
+  // of the 32 records from a header cross into the next page.
+  std::vector<RaceSpec> races;
+  for (unsigned k = 0; k < 100; ++k) races.push_back({KeyOf(16000 + k, 1, 1)});
+  MemoryDatabase files;
+  const std::vector<std::uint32_t> headers = testing::WriteCharts(files, races, {});
+  Requests requests;
+  const CountingDatabase counting(files, "CHART.IDX", requests);
+  Charts charts;
+  charts.ChartOpen(counting);
+
+  for (int pass = 0; pass < 2; ++pass) {
+    requests.ranges.clear();
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> expected;
+    std::set<std::uint64_t> asked;
+    for (std::size_t k = 0; k < races.size(); ++k) {
+      const ChartFound found = charts.ChartFind(races[k].key | 1);
+      ASSERT_EQ(found.record, headers[k] + 1) << k;
+      EXPECT_EQ(found.chart.EntryIndex(), 1u) << k;
+      const std::uint64_t begin = std::uint64_t{32} * headers[k];
+      const std::uint64_t first = begin / kPage, last = (begin + kBlockBytes - 1) / kPage;
+      if (pass == 0 && first != last && !(asked.count(first) && asked.count(last))) {
+        expected.emplace_back(begin, kBlockBytes);
+        asked.insert({first, last});
+      }
+    }
+    // The first pass asks for every block that crosses a page and has a page not asked for;
+    // the second asks nothing.
+    EXPECT_EQ(requests.ranges, expected) << "pass " << pass;
+    if (pass == 0) {
+      EXPECT_FALSE(expected.empty());
+    }
+  }
+
+  // Reopened, the store asks again.
+  charts.ChartOpen(counting);
+  requests.ranges.clear();
+  for (const RaceSpec& race : races) charts.ChartFind(race.key | 1);
+  EXPECT_FALSE(requests.ranges.empty());
+}
+
+}  // namespace
+}  // namespace hoofline
