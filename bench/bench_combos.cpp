@@ -103,9 +103,9 @@ BENCHMARK(BM_ComboSortMarkRepeated)
                    {2, 64, kLongestList}})
     ->Unit(benchmark::kMillisecond);
 
-// The same sort made exchange by exchange (the way a list holding the marked horse twice is
-// sorted), and the plain procedure of built keys on a shorter list: what the sort costs without
-// the queues.
+// The core's share alone (ExchangeSortOrder on the ranks of the horse sort) for a list holding
+// the marked horse twice, and the plain procedure of built keys on a shorter list: what the
+// sort costs without the queues.
 void BM_ComboSortExchanges(benchmark::State& state) {
   const Combinations& built = GeneratedList(kLongestList);
   const int n = static_cast<int>(state.range(0));
