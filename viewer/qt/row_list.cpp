@@ -27,9 +27,12 @@ void RowList::SetBackground(const QColor& background) {
 void RowList::ShowRows(const QStringList& rows, int selected) {
   if (count() != rows.size()) {
     clear();
+    // Each row gets its height before it joins the list: a change to a row in the list makes
+    // the list look the row up among all of its rows.
     for (const QString& text : rows) {
-      auto* row = new QListWidgetItem(text, this);
+      auto* row = new QListWidgetItem(text);
       row->setSizeHint(QSize(0, rowHeight_));
+      addItem(row);
     }
   } else {
     for (int i = 0; i < rows.size(); ++i) {
