@@ -2,6 +2,7 @@
 // errors inside a command.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,6 +87,12 @@ TEST_F(MainWindow, ControlsHaveTheirPlacesCaptionsAndColours) {
   EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0, 255, 255));
   EXPECT_LE(field->font().pixelSize(), 32);
   EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(QString(24, 'W')) + 4 + 6, 440);
+  // ... and the largest such size.
+  if (field->font().pixelSize() < 32) {
+    QFont larger = field->font();
+    larger.setPixelSize(larger.pixelSize() + 1);
+    EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(QString(24, 'W')) + 4 + 6, 440);
+  }
   EXPECT_EQ(field->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_TRUE(field->caretShown());
   const QImage shot = field->grab().toImage();
