@@ -31,21 +31,6 @@ bool IsNameCharacter(QChar c) {
   return (c >= 'A' && c <= 'Z') || c == '@' || c == '-' || c == '.' || c == ' ' || c == '\'';
 }
 
-// The field's font: the largest size up to 32 pixels at which kMaxLength characters fit.
-QFont FieldFont() {
-  // "Consolas" 32 px, made smaller when its stand-in is wider, so that 24 characters fit with
-  // the line edit's text margins (2 pixels on either side) and the caret after the last one.
-  constexpr int kTextMargins = 2 * 2;
-  constexpr int kLargest = 32;
-  constexpr int kSmallest = 9;
-  // The size of the ORIENT and PRINT labels beside the field, whose font is loaded anyway.
-  constexpr int kProbe = 24;
-  return MappedPixelFont(
-      "Consolas", FittingPixelSize("Consolas", NameEdit::kMaxLength,
-                                   NameEdit::kFieldWidth - kTextMargins - NameEdit::kCaretWidth,
-                                   kSmallest, kLargest, kProbe));
-}
-
 }  // namespace
 
 // Whatever reaches the field other than by a key the handler has already filtered (a paste, a
@@ -74,6 +59,19 @@ class NameEdit::NameValidator : public QValidator {
  private:
   const bool& codeIsSetting_;
 };
+
+QFont NameEdit::FieldFont() {
+  // "Consolas" 32 px, made smaller when its stand-in is wider, so that 24 characters fit with
+  // the line edit's text margins (2 pixels on either side) and the caret after the last one.
+  constexpr int kTextMargins = 2 * 2;
+  constexpr int kLargest = 32;
+  constexpr int kSmallest = 9;
+  // The size of the ORIENT and PRINT labels beside the field, whose font is loaded anyway.
+  constexpr int kProbe = 24;
+  return MappedPixelFont(
+      "Consolas", FittingPixelSize("Consolas", kMaxLength, kFieldWidth - kTextMargins - kCaretWidth,
+                                   kSmallest, kLargest, kProbe));
+}
 
 NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
   setObjectName("NameEdit");
