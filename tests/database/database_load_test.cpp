@@ -6,12 +6,10 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
-#include <thread>
 #include <tuple>
 
 #include "raw_fixture.h"
 #include "viewer/database/database_error.h"
-#include "viewer/database/later_day_walk.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline {
@@ -27,22 +25,11 @@ constexpr DayNumber kDec5th2018 = 16443;
 class LoadTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::WriteSmallDatabase(*files_); }
-  void Load(bool walkDaysLater = false) {
+  void Load() {
     LoadOptions options;
     options.source = files_;
     options.today = kDec5th2018;
-    options.walkDaysLater = walkDaysLater;
     LoadDatabase(db_, globals_, options);
-  }
-  // Loaded with the day walk left for later: until it is completed the tables hold row 0 only.
-  void LoadThenCompleteTheDayWalk() {
-    Load(true);
-    EXPECT_EQ(globals_.ChartDays, std::vector<DayNumber>{0});
-    EXPECT_EQ(globals_.TrackPresence.size(), 1u);
-    EXPECT_EQ(globals_.ChartDayCount, 0u);
-    ASSERT_NE(globals_.LaterDays, nullptr);
-    CompleteDayWalk(globals_);
-    EXPECT_EQ(globals_.LaterDays, nullptr);
   }
   std::vector<unsigned> TracksOfRow(std::size_t row) const {
     std::vector<unsigned> tracks;
@@ -128,25 +115,19 @@ TEST_F(LoadTest, ChartDayTables) {
        {{3}, {3}}},
   };
   for (const Case& c : cases) {
-    for (const bool later : {false, true}) {
-      SCOPED_TRACE(std::string(c.what) + (later ? ", walked later" : ""));
-      WriteCharts(*files_, c.main, c.added);
-      if (later) {
-        LoadThenCompleteTheDayWalk();
-      } else {
-        Load();
-      }
-      EXPECT_EQ(globals_.FirstChartDay, c.first);
-      EXPECT_EQ(globals_.LastChartDay, c.last);
-      EXPECT_EQ(globals_.LastChartText, DayText(c.last));
-      std::vector<DayNumber> expectedDays{0};
-      expectedDays.insert(expectedDays.end(), c.days.begin(), c.days.end());
-      EXPECT_EQ(globals_.ChartDays, expectedDays);
-      EXPECT_EQ(globals_.ChartDayCount, c.days.size());
-      ASSERT_EQ(globals_.TrackPresence.size(), c.days.size() + 1);
-      EXPECT_EQ(TracksOfRow(0), std::vector<unsigned>{});
-      for (std::size_t r = 0; r < c.tracks.size(); ++r) EXPECT_EQ(TracksOfRow(r + 1), c.tracks[r]);
-    }
+    SCOPED_TRACE(c.what);
+    WriteCharts(*files_, c.main, c.added);
+    Load();
+    EXPECT_EQ(globals_.FirstChartDay, c.first);
+    EXPECT_EQ(globals_.LastChartDay, c.last);
+    EXPECT_EQ(globals_.LastChartText, DayText(c.last));
+    std::vector<DayNumber> expectedDays{0};
+    expectedDays.insert(expectedDays.end(), c.days.begin(), c.days.end());
+    EXPECT_EQ(globals_.ChartDays, expectedDays);
+    EXPECT_EQ(globals_.ChartDayCount, c.days.size());
+    ASSERT_EQ(globals_.TrackPresence.size(), c.days.size() + 1);
+    EXPECT_EQ(TracksOfRow(0), std::vector<unsigned>{});
+    for (std::size_t r = 0; r < c.tracks.size(); ++r) EXPECT_EQ(TracksOfRow(r + 1), c.tracks[r]);
   }
 }
 
@@ -163,28 +144,6 @@ TEST_F(LoadTest, WalksEveryRecordOfALargeMap) {
   EXPECT_EQ(globals_.ChartDays[1], 1699);
   EXPECT_EQ(globals_.ChartDays[700], 1000);
   EXPECT_EQ(TracksOfRow(700), (std::vector<unsigned>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-
-  // The same tables when the walk is left for later and runs on another thread while the
-  // reader completes it (whichever gets there first walks, the other waits), and when a copy
-  // of the globals sharing the walk completes it too.
-  const std::vector<DayNumber> days = globals_.ChartDays;
-  const std::vector<TrackFlags> tracks = globals_.TrackPresence;
-  Load(true);
-  ASSERT_NE(globals_.LaterDays, nullptr);
-  const StartupGlobals copy = globals_;
-  std::thread walker([walk = globals_.LaterDays] { walk->Run(); });
-  CompleteDayWalk(globals_);
-  walker.join();
-  EXPECT_EQ(globals_.ChartDays, days);
-  EXPECT_EQ(globals_.TrackPresence, tracks);
-  EXPECT_EQ(globals_.ChartDayCount, 700u);
-  StartupGlobals copied = copy;
-  CompleteDayWalk(copied);
-  EXPECT_EQ(copied.ChartDays, days);
-  EXPECT_EQ(copied.ChartDayCount, 700u);
-  // Completing again changes nothing.
-  CompleteDayWalk(globals_);
-  EXPECT_EQ(globals_.ChartDays, days);
 }
 
 TEST_F(LoadTest, CurrentPeopleAreMasked) {

@@ -13,7 +13,6 @@
 
 #include "raw_fixture.h"
 #include "viewer/database/database_error.h"
-#include "viewer/database/later_day_walk.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline {
@@ -87,24 +86,6 @@ TEST_F(Watch, FilesRewrittenLargerAndSmallerAreLoadedAgain) {
   EXPECT_EQ(globals_.LastChartDay, 16450);
   EXPECT_TRUE(db_.charts.ChartFind(KeyOf(16450, 5, 1, 1)).Found());
   EXPECT_FALSE(watch_.Refresh(db_, globals_));
-}
-
-TEST_F(Watch, ADayWalkLeftForLaterEndsBeforeTheFilesAreLoadedAgain) {
-  // The viewer's start leaves the walk for later; a reload walks at once.
-  LoadOptions options = globals_.LoadedWith;
-  options.walkDaysLater = true;
-  LoadDatabase(db_, globals_, options);
-  ASSERT_NE(globals_.LaterDays, nullptr);
-  EXPECT_FALSE(watch_.Refresh(db_, globals_));
-  EXPECT_EQ(globals_.LaterDays, nullptr);
-  EXPECT_GT(globals_.ChartDayCount, 0u);
-
-  LoadDatabase(db_, globals_, options);
-  WriteCharts(40, 16500);
-  EXPECT_TRUE(watch_.Refresh(db_, globals_));
-  EXPECT_EQ(globals_.LaterDays, nullptr);
-  EXPECT_EQ(globals_.ChartDays[1], 16500);
-  EXPECT_EQ(globals_.ChartDayCount, 4u);  // 16500, 16402, 16401 and 16400
 }
 
 TEST_F(Watch, TheLoadWaitsUntilTheFilesHaveSettled) {

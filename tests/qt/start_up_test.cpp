@@ -15,14 +15,12 @@
 #include "platform/single_instance_lock.h"
 #include "tests/qt/gui_fixture.h"
 #include "tests/support/scoped_variable.h"
-#include "viewer/database/later_day_walk.h"
 #include "viewer/qt/glass_view.h"
 #include "viewer/qt/help_form.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/name_edit.h"
 #include "viewer/qt/side_windows.h"
 #include "viewer/qt/splash.h"
-#include "viewer/qt/startup_work.h"
 #include "viewer/qt/viewer_app.h"
 
 namespace hoofline::gui_test {
@@ -99,25 +97,6 @@ TEST_F(StartUp, RunsUntilTheMainWindowClosesThenSavesTheHistory) {
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_TRUE(std::filesystem::exists(folders_->Resources() + "/History.Lst"));
   EXPECT_FALSE(AnyMainWindow());
-}
-
-TEST_F(StartUp, TheDayTablesWalkedAfterTheLoadAreTheLoadsOwn) {
-  Database db;
-  StartupGlobals loaded;
-  LoadDatabase(db, loaded, start_.load);
-  ASSERT_GT(loaded.ChartDayCount, 0u);
-
-  StartupWork work(start_.load);
-  work.TakeLoad();
-  // Handed over without the tables, which the load thread walks meanwhile.
-  StartupGlobals& globals = work.globals();
-  EXPECT_EQ(globals.ChartDayCount, 0u);
-  ASSERT_NE(globals.LaterDays, nullptr);
-  EXPECT_EQ(globals.LastChartDay, loaded.LastChartDay);
-  CompleteDayWalk(globals);
-  EXPECT_EQ(globals.ChartDays, loaded.ChartDays);
-  EXPECT_EQ(globals.TrackPresence, loaded.TrackPresence);
-  EXPECT_EQ(globals.ChartDayCount, loaded.ChartDayCount);
 }
 
 TEST_F(StartUp, ADatabaseThatCannotBeOpenedEndsTheProgramBeforeAnyWindow) {

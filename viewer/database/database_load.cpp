@@ -9,7 +9,6 @@
 #include "viewer/database/database_checks.h"
 #include "viewer/database/database_names.h"
 #include "viewer/database/database_watch.h"
-#include "viewer/database/later_day_walk.h"
 #include "viewer/database/utilities.h"
 
 namespace hoofline {
@@ -27,8 +26,7 @@ constexpr sys_days kDayZero =
 // Walks CHART.MAP from its last searched record back to record 1 straight over the mapped bytes:
 // one bounds check for the whole walk, no call per record. Because each run is sorted and the
 // walk goes backwards, the days come out newest first, the added run's before the main run's.
-// With `later` the walk is only prepared and handed out in LaterDays.
-void WalkChartDays(const Charts& charts, StartupGlobals& globals, bool later) {
+void WalkChartDays(const Charts& charts, StartupGlobals& globals) {
   const std::int64_t main = std::max<std::int64_t>(charts.MainCount(), 0);
   const std::int64_t added = std::max<std::int64_t>(charts.AddedCount(), 0);
   const auto total = static_cast<std::uint64_t>(main + added);
@@ -36,14 +34,9 @@ void WalkChartDays(const Charts& charts, StartupGlobals& globals, bool later) {
   globals.ChartDays.assign(1, 0);  // row 0 is never used
   globals.TrackPresence.assign(1, {});
   globals.ChartDayCount = 0;
-  globals.LaterDays.reset();
   if (total == 0) return;
 
   const std::uint8_t* first = charts.MapFile().Records(1, total);
-  if (later) {
-    globals.LaterDays = std::make_shared<LaterDayWalk>(first, total);
-    return;
-  }
   WalkDayStretches(first, total, globals.ChartDays, globals.TrackPresence);
   globals.ChartDayCount = static_cast<std::uint32_t>(globals.ChartDays.size() - 1);
 }
@@ -108,7 +101,7 @@ LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions
   const DayNumber lastAdded = KeyDay(charts.ChartMapRead(main + added).Key);
   if (lastAdded > globals.LastChartDay) globals.LastChartDay = lastAdded;
   globals.LastChartText = DayText(globals.LastChartDay).substr(0, 15);
-  WalkChartDays(charts, globals, options.walkDaysLater);
+  WalkChartDays(charts, globals);
   charts.MapFile().CheckIntact();
   CheckChartRecordNumbers(charts);
 

@@ -31,12 +31,7 @@ struct LoadOptions {
   std::optional<DayNumber> today;       // default: the local date
   // Where the files are read from (DataRoot is then its Folder()); default: the folder DataRoot.
   std::shared_ptr<const DatabaseSource> source;
-  // The day tables are left empty and their walk is handed out in StartupGlobals::LaterDays
-  // instead of run (the viewer's start, whose first screen does not show them).
-  bool walkDaysLater = false;
 };
-
-class LaterDayWalk;
 
 // What the start-up load computes. Rows of ChartDays and TrackPresence are sized to the data:
 // row 0 is unused (day 0, all tracks 0), rows 1..ChartDayCount hold the day stretches newest
@@ -51,9 +46,6 @@ struct StartupGlobals {
   std::vector<DayNumber> ChartDays;
   std::uint32_t ChartDayCount = 0;
   std::vector<std::array<std::uint8_t, 128>> TrackPresence;
-  // Set when the load left the walk of the three tables above for later: until CompleteDayWalk
-  // (viewer/database/later_day_walk.h) they hold row 0 only.
-  std::shared_ptr<LaterDayWalk> LaterDays;
   std::int32_t CurrentHorse = 0;
   std::uint16_t CurrentTrainer = 0;
   std::uint16_t CurrentJockey = 0;

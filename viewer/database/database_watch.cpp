@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "viewer/database/database_error.h"
-#include "viewer/database/later_day_walk.h"
 
 namespace hoofline {
 
@@ -70,8 +69,6 @@ void DatabaseWatch::WaitUntilStable(const Database& db) const {
 }
 
 bool DatabaseWatch::Refresh(Database& db, StartupGlobals& globals) {
-  // A walk still reading the mapped CHART.MAP ends before the files may be replaced.
-  CompleteDayWalk(globals);
   const RecordFile* changedFile = FirstChangedFile(db);
   const bool changed = changedFile != nullptr;
   if (changed && !reload) {
@@ -83,7 +80,6 @@ bool DatabaseWatch::Refresh(Database& db, StartupGlobals& globals) {
     StartupGlobals freshGlobals;
     LoadOptions options = globals.LoadedWith;
     options.dataRoot = globals.DataRoot;
-    options.walkDaysLater = false;
     LoadResult result = LoadDatabase(fresh, freshGlobals, options);
     db = std::move(fresh);
     globals = std::move(freshGlobals);

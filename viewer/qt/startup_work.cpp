@@ -6,7 +6,6 @@
 
 #include "common/environs.h"
 #include "platform/startup_marks.h"
-#include "viewer/database/later_day_walk.h"
 
 namespace hoofline {
 
@@ -15,24 +14,15 @@ StartupWork::StartupWork(const LoadOptions& options) {
   // on this thread, may change one.
   UserProfile();
   ::tzset();
-  LoadOptions load = options;
-  load.walkDaysLater = true;
-  load_ = std::thread([this, later = std::move(load)] {
+  load_ = std::thread([this, options] {
     ::pthread_setname_np(::pthread_self(), "hoofline-load");
     StartupMark("load begins (worker)");
     try {
-      result_ = LoadDatabase(db_, globals_, later);
+      result_ = LoadDatabase(db_, globals_, options);
     } catch (...) {
       error_ = std::current_exception();
     }
     StartupMark("load ends (worker)");
-    // Taken before the hand-over: from then on globals_ is the main thread's.
-    const std::shared_ptr<LaterDayWalk> walk = error_ ? nullptr : globals_.LaterDays;
-    loaded_.set_value();
-    if (walk) {
-      walk->Run();
-      StartupMark("day walk ends (worker)");
-    }
   });
 }
 
@@ -41,7 +31,7 @@ StartupWork::~StartupWork() {
 }
 
 LoadResult StartupWork::TakeLoad() {
-  loadedNow_.wait();
+  if (load_.joinable()) load_.join();
   if (error_) std::rethrow_exception(error_);
   return result_;
 }

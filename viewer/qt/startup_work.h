@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <future>
 #include <thread>
 
 #include "platform/qt/font_configuration.h"
@@ -13,10 +12,7 @@ namespace hoofline {
 // as the program starts, so that it runs while the window system is set up: the start-up load
 // of the database and the reading of the font configuration. RunViewer takes the load's result
 // before it shows anything, so a database that cannot be opened is told as before, and the
-// fonts before the first window is made. The load leaves the walk of CHART.MAP's day tables
-// (only the chart browser reads them) for later: once it has handed its result over, the load
-// thread walks them while the first screen is made, and the first reader takes them over with
-// CompleteDayWalk (waiting for the walk if it is still running).
+// fonts before the first window is made.
 class StartupWork {
  public:
   // Starts both. What the load reads from the environment (the profile folder, the time zone)
@@ -27,9 +23,7 @@ class StartupWork {
   StartupWork(const StartupWork&) = delete;
   StartupWork& operator=(const StartupWork&) = delete;
 
-  // Waits for the load; raises the error it raised (a DatabaseError naming the file). From then
-  // on db() and globals() belong to the caller; the load thread only walks the day tables, out
-  // of the mapped CHART.MAP into the walk's own rows.
+  // Waits for the load; raises the error it raised (a DatabaseError naming the file).
   LoadResult TakeLoad();
   // Waits for the font configuration.
   void WaitForFonts() { fonts_.Wait(); }
@@ -42,8 +36,6 @@ class StartupWork {
   StartupGlobals globals_;
   LoadResult result_;
   std::exception_ptr error_;
-  std::promise<void> loaded_;
-  std::future<void> loadedNow_ = loaded_.get_future();
   FontConfigurationReader fonts_;
   std::thread load_;
 };

@@ -10,7 +10,6 @@
 #include "platform/single_instance_lock.h"
 #include "platform/startup_marks.h"
 #include "viewer/database/database_error.h"
-#include "viewer/database/later_day_walk.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/splash.h"
 #include "viewer/qt/startup_work.h"
@@ -54,7 +53,6 @@ int RunViewer(const ViewerStart& start, StartupWork& work) {
   SingleInstanceLock lock = SingleInstanceLock::TryAcquire(start.lockName);
   if (lock.state() == SingleInstanceLock::State::HeldByOther) {
     tell(kSecondCopyMessage);
-    CompleteDayWalk(globals);
     db.CloseAll();
     return 0;
   }
@@ -63,7 +61,6 @@ int RunViewer(const ViewerStart& start, StartupWork& work) {
     const std::string message = NoLockMessage("Hoofline32", lock);
     std::fprintf(stderr, "%s\n", message.c_str());
     tell(QString::fromStdString(message));
-    CompleteDayWalk(globals);
     db.CloseAll();
     return 1;
   }

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "common/sample_marker.h"
-#include "viewer/database/later_day_walk.h"
 #include "viewer/reports/chart_report.h"
 #include "viewer/reports/horse_report.h"
 #include "viewer/shell/hard_copy.h"
@@ -69,7 +68,6 @@ bool ViewerCore::FormClose() {
       host.ShowMessage(std::string("The horse history could not be saved.\n") + e.what());
     }
   }
-  CompleteDayWalk(globals);  // it reads the mapped CHART.MAP
   db.CloseAll();
   return saved;
 }

@@ -1,6 +1,5 @@
 // The side windows that hand something to the desktop (condition books, web links) and the
 // chart browser.
-#include "viewer/database/later_day_walk.h"
 #include "viewer/reports/chart_report.h"
 #include "viewer/shell/viewer_core.h"
 
@@ -32,7 +31,6 @@ void ViewerCore::ChartLabelClick() {
 void ViewerCore::ShowChartBrowser() {
   RefreshDatabase();
   // The day list is built at the first showing, from the tables as the last load left them.
-  CompleteDayWalk(globals);
   if (!chartBrowser.Created()) chartBrowser.FormCreate(globals);
   chartBrowser.ForgetChosenRace();
   if (ShowModal(SideWindow::ChartBrowser) != kModalChosen) return;
