@@ -29,7 +29,7 @@ void SendKey(QWidget* to, int key) {
 
 // A folder of `count` empty books named as a season's condition books might be.
 std::string BookFolder(int count) {
-  const std::string folder =
+  std::string folder =
       (std::filesystem::temp_directory_path() / ("hoofline-bench-books-" + std::to_string(count)))
           .string();
   if (std::filesystem::exists(folder)) return folder;

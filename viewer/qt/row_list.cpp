@@ -27,8 +27,8 @@ void RowList::SetBackground(const QColor& background) {
 void RowList::ShowRows(const QStringList& rows, int selected) {
   if (count() != rows.size()) {
     clear();
-    // Each row gets its height before it joins the list: a change to a row in the list makes
-    // the list look the row up among all of its rows.
+    // Each row is made on its own and then added: a row made with the list as its parent gets
+    // its text before the list holds it, and the list then searches all its rows for it.
     for (const QString& text : rows) {
       auto* row = new QListWidgetItem(text);
       row->setSizeHint(QSize(0, rowHeight_));
