@@ -1,11 +1,12 @@
 // The condition-book window over a folder of many books and the chart browser over a long day
-// list, offscreen: an opening and one arrow key, each drawn.
+// list, offscreen: an opening and one arrow key, each drawn; and the hard copy of a full screen.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPrinter>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,10 @@
 #include "viewer/database/database_load.h"
 #include "viewer/qt/book_directory_dialog.h"
 #include "viewer/qt/chart_browser_dialog.h"
+#include "viewer/qt/qt_hard_copy_printer.h"
 #include "viewer/qt/row_list.h"
+#include "viewer/reports/screen_lines.h"
+#include "viewer/shell/hard_copy.h"
 #include "viewer/windows/book_directory.h"
 #include "viewer/windows/chart_browser.h"
 
@@ -147,6 +151,27 @@ void BM_ChartBrowserDayKey(benchmark::State& state) {
   for (auto _ : state) SendKey(window.dateList(), ++step % 2 ? Qt::Key_Down : Qt::Key_Up);
 }
 BENCHMARK(BM_ChartBrowserDayKey)->Arg(1786)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+// The hard copy of a screen whose 60 printed rows are all full (127 characters), written as a
+// PDF file, as when no printer is installed.
+void BM_HardCopyFullScreen(benchmark::State& state) {
+  ScreenLines screen;
+  for (int row = 1; row <= 60; ++row) {
+    std::string text;
+    for (std::size_t c = 0; c < ScreenLines::kRowCapacity; ++c) {
+      text.push_back(static_cast<char>('A' + (row * 7 + static_cast<int>(c)) % 26));
+    }
+    screen.SetRow(row, text);
+  }
+  const QString folder = QString::fromStdString(
+      (std::filesystem::temp_directory_path() / "hoofline-bench-prints").string());
+  for (auto _ : state) {
+    QPrinter printer;
+    QtHardCopyPrinter pdf(printer, folder);
+    benchmark::DoNotOptimize(HardCopy(screen, "FULL SCREEN", pdf));
+  }
+}
+BENCHMARK(BM_HardCopyFullScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hoofline::bench
