@@ -1,7 +1,6 @@
 #include "viewer/database/charts.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "viewer/database/byte_order.h"
 
@@ -72,18 +71,35 @@ Charts::MapEntry Charts::MapCandidate(std::int64_t p) {
   return read;
 }
 
+// A hint reads the cache where it is filled and the file where ChartFind would read it, but
+// keeps nothing: bytes read from a file cut meanwhile may be zeros.
+bool Charts::PeekCandidate(std::int64_t p, MapEntry& candidate) const {
+  const auto entry = static_cast<std::uint64_t>(p / kCacheStride);
+  if (p % kCacheStride == 0 && entry < cache_.size() && (cache_[entry].raceKey & kFilledBit) != 0) {
+    candidate = {cache_[entry].raceKey & ~kEntryBits, cache_[entry].raceRecord};
+    return true;
+  }
+  const std::uint8_t* record = map_.RecordsIfInside(p, 1);
+  if (record == nullptr) return false;
+  candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
+  return true;
+}
+
 // Below the lowest cached level the search narrows inside the 127 records on one side of that
 // probe; asking for all of them at once lets the memory fetch them together rather than one
-// dependent miss per level.
-void Charts::PrefetchWindow(std::int64_t first) const {
+// dependent miss per level. The window is checked against the file once, here.
+Charts::Window Charts::PrefetchWindow(std::int64_t first, bool hint) const {
   const auto records = static_cast<std::int64_t>(map_.RecordCount());
   const std::int64_t last = std::min(first + kCacheStride - 2, records - 1);
-  if (first < 1 || last < first) return;
+  if (first < 1 || last < first) return {};
   const auto count = static_cast<std::uint64_t>(last - first + 1);
-  const std::uint8_t* bytes = map_.Records(first, count);
+  const std::uint8_t* bytes =
+      hint ? map_.RecordsIfInside(first, count) : map_.Records(first, count);
+  if (bytes == nullptr) return {};
   for (std::uint64_t offset = 0; offset < count * 8; offset += 64)
     __builtin_prefetch(bytes + offset);
   __builtin_prefetch(bytes + count * 8 - 1);
+  return {bytes, first, last};
 }
 
 void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
@@ -96,44 +112,86 @@ void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
   for (std::uint64_t offset = 0; offset < n * 32; offset += 64) __builtin_prefetch(bytes + offset);
 }
 
+// One pass of the halving search over `run` (the probes of HalvingSearch) for `target`, a key
+// without its EntryIndex bits; true with the race record of the match. A probe made with a step
+// of 128 or more lies on a multiple of 128, a cached level; the last of them (the step of 128)
+// asks for the window of the levels below, whose probes are read without a check each: a fault
+// there gives zero bytes, which the check after the search catches. A position outside the run
+// stands for a sentinel that sorts strictly before or after every key, so the key 00 00 00 00
+// never "matches" the low sentinel.
+template <bool kHint>
+bool Charts::SearchMap(RaceKey target, const SearchRun& run, std::uint32_t& raceRecord) {
+  const std::int64_t start = RunStartValue(kSearchStart, run);
+  std::int64_t p = start;
+  std::int64_t step = start;
+  Window window;
+  MapEntry candidate;
+  do {
+    bool below = p < run.lo;
+    if (!below && p <= run.hi) {
+      const auto entry = static_cast<std::uint64_t>(p) / kCacheStride;
+      if (step >= kCacheStride && entry < cache_.size() &&
+          (cache_[entry].raceKey & kFilledBit) != 0) {
+        if (!kHint && trace_ != nullptr) trace_->positions.push_back(p);
+        candidate = {cache_[entry].raceKey & ~kEntryBits, cache_[entry].raceRecord};
+      } else if (p >= window.first && p <= window.last) {
+        if (!kHint && trace_ != nullptr) trace_->positions.push_back(p);
+        const std::uint8_t* record = window.bytes + static_cast<std::size_t>(p - window.first) * 8;
+        candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
+      } else if constexpr (kHint) {
+        if (!PeekCandidate(p, candidate)) return false;
+      } else {
+        candidate = MapCandidate(p);  // lists the position itself
+      }
+      if (candidate.raceKey == target) {
+        raceRecord = candidate.raceRecord;
+        return true;
+      }
+      below = candidate.raceKey < target;
+      if (step == kCacheStride)
+        window = PrefetchWindow(below ? p + 1 : p - kCacheStride + 1, kHint);
+    }
+    step /= 2;
+    p = below ? p + step : p - step;
+  } while (step != 0);
+  return false;
+}
+
 ChartFound Charts::ChartFind(RaceKey key) {
   ChartFound result;
   if (KeyDay(key) == 0xFFFF) return result;  // includes kNoRace
 
-  const std::uint32_t entry = KeyEntryIndex(key);
   const RaceKey target = key & ~kEntryBits;
-  std::uint32_t raceRecord = 0;
-
-  // The sentinels sort strictly before and after every key, so the key 00 00 00 00 can never
-  // "match" the low sentinel.
-  auto compare = [&](std::int64_t p, Probe probe) -> int {
-    if (probe == Probe::Below) return -1;
-    if (probe == Probe::Above) return 1;
-    const MapEntry candidate = MapCandidate(p);
-    raceRecord = candidate.raceRecord;
-    const int order = candidate.raceKey < target ? -1 : (candidate.raceKey > target ? 1 : 0);
-    if (order != 0 && (p / kCacheStride) % 2 == 1 && p % kCacheStride == 0) {
-      PrefetchWindow(order < 0 ? p + 1 : p - kCacheStride + 1);
-    }
-    return order;
-  };
-  auto moved = [](std::int64_t) {};
-
   const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
   const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
-  std::optional<std::int64_t> found =
-      HalvingSearch(kSearchStart, SearchRun{1, main}, compare, moved);
-  if (!found)
-    found = HalvingSearch(kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
+  std::uint32_t raceRecord = 0;
+  const bool found = SearchMap<false>(target, SearchRun{1, main}, raceRecord) ||
+                     SearchMap<false>(target, SearchRun{main + 1, main + added}, raceRecord);
   map_.CheckIntact();  // a cut file reads as zero keys: no result from it
   if (!found) return result;
 
   // Checked before reading: a rejected match reads nothing.
-  const std::uint32_t record = raceRecord + entry;
+  const std::uint32_t record = raceRecord + KeyEntryIndex(key);
   if (record == 0 || record >= kRecordLimit) return result;
   result.chart = ChartRead(record);
   result.record = record;
   return result;
+}
+
+void Charts::PrefetchFind(RaceKey key) {
+  if (KeyDay(key) == 0xFFFF || !open_) return;
+  const RaceKey target = key & ~kEntryBits;
+  const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
+  const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
+  std::uint32_t raceRecord = 0;
+  if (!SearchMap<true>(target, SearchRun{1, main}, raceRecord) &&
+      !SearchMap<true>(target, SearchRun{main + 1, main + added}, raceRecord)) {
+    return;
+  }
+  const std::uint32_t record = raceRecord + KeyEntryIndex(key);
+  if (record == 0 || record >= kRecordLimit) return;
+  const std::uint8_t* bytes = idx_.RecordsIfInside(record, 1);
+  if (bytes != nullptr) __builtin_prefetch(bytes);
 }
 
 }  // namespace hoofline

@@ -79,6 +79,14 @@ class RecordFile {
   // Pointer to `count` consecutive records from record `first`, all checked at once, for walks
   // over many records without a check per record.
   const std::uint8_t* Records(std::int64_t first, std::uint64_t count) const;
+  // The same `count` records for a hint that must never raise: nullptr when any of them lies
+  // outside the file, the file is not open or a read of it has faulted.
+  const std::uint8_t* RecordsIfInside(std::int64_t first, std::uint64_t count) const noexcept {
+    if (!open_ || first < 0 || Faulted()) return nullptr;
+    const auto start = static_cast<std::uint64_t>(first);
+    if (start >= recordCount_ || count > recordCount_ - start) return nullptr;
+    return data_ + start * recordSize_;
+  }
   // Record 0, which the searched files use as their header; a file too short to hold one raises
   // DatabaseError ("CHART.MAP: the file is too short for its header record (5 bytes, 8 needed)").
   const std::uint8_t* Header() const;
