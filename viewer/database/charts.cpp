@@ -118,30 +118,33 @@ void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
 // asks for the window of the levels below, whose probes are read without a check each: a fault
 // there gives zero bytes, which the check after the search catches. A position outside the run
 // stands for a sentinel that sorts strictly before or after every key, so the key 00 00 00 00
-// never "matches" the low sentinel.
-template <bool kHint>
-bool Charts::SearchMap(RaceKey target, const SearchRun& run, std::uint32_t& raceRecord) {
-  const std::int64_t start = RunStartValue(kSearchStart, run);
-  std::int64_t p = start;
-  std::int64_t step = start;
+// never "matches" the low sentinel. kTraced lists the positions looked at.
+template <bool kHint, bool kTraced>
+bool Charts::SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord) {
+  std::int64_t p = RunStartValue(kSearchStart, run);
+  std::int64_t step = p;
+  const MapEntry* const cache = cache_.data();  // never resized during a search
+  const std::uint64_t cacheSize = cache_.size();
+  // A probe from the file, outside the cache and the window.
+  const auto readOther = [&](std::int64_t position, MapEntry& candidate) {
+    if constexpr (kHint) {
+      return PeekCandidate(position, candidate);
+    } else {
+      candidate = MapCandidate(position);  // lists the position itself
+      return true;
+    }
+  };
   Window window;
-  MapEntry candidate;
-  do {
+  while (step >= kCacheStride) {
     bool below = p < run.lo;
     if (!below && p <= run.hi) {
+      MapEntry candidate;
       const auto entry = static_cast<std::uint64_t>(p) / kCacheStride;
-      if (step >= kCacheStride && entry < cache_.size() &&
-          (cache_[entry].raceKey & kFilledBit) != 0) {
-        if (!kHint && trace_ != nullptr) trace_->positions.push_back(p);
-        candidate = {cache_[entry].raceKey & ~kEntryBits, cache_[entry].raceRecord};
-      } else if (p >= window.first && p <= window.last) {
-        if (!kHint && trace_ != nullptr) trace_->positions.push_back(p);
-        const std::uint8_t* record = window.bytes + static_cast<std::size_t>(p - window.first) * 8;
-        candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
-      } else if constexpr (kHint) {
-        if (!PeekCandidate(p, candidate)) return false;
-      } else {
-        candidate = MapCandidate(p);  // lists the position itself
+      if (entry < cacheSize && (cache[entry].raceKey & kFilledBit) != 0) {
+        if constexpr (kTraced) trace_->positions.push_back(p);
+        candidate = {cache[entry].raceKey & ~kEntryBits, cache[entry].raceRecord};
+      } else if (!readOther(p, candidate)) {
+        return false;
       }
       if (candidate.raceKey == target) {
         raceRecord = candidate.raceRecord;
@@ -153,8 +156,37 @@ bool Charts::SearchMap(RaceKey target, const SearchRun& run, std::uint32_t& race
     }
     step /= 2;
     p = below ? p + step : p - step;
-  } while (step != 0);
+  }
+  while (step != 0) {
+    bool below = p < run.lo;
+    if (!below && p <= run.hi) {
+      MapEntry candidate;
+      if (p >= window.first && p <= window.last) {
+        if constexpr (kTraced) trace_->positions.push_back(p);
+        const std::uint8_t* record = window.bytes + static_cast<std::size_t>(p - window.first) * 8;
+        candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
+      } else if (!readOther(p, candidate)) {
+        return false;
+      }
+      if (candidate.raceKey == target) {
+        raceRecord = candidate.raceRecord;
+        return true;
+      }
+      below = candidate.raceKey < target;
+    }
+    step /= 2;
+    p = below ? p + step : p - step;
+  }
   return false;
+}
+
+// Both runs, the main run first.
+template <bool kHint, bool kTraced>
+bool Charts::SearchRuns(RaceKey target, std::uint32_t& raceRecord) {
+  const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
+  const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
+  return SearchMap<kHint, kTraced>(target, SearchRun{1, main}, raceRecord) ||
+         SearchMap<kHint, kTraced>(target, SearchRun{main + 1, main + added}, raceRecord);
 }
 
 ChartFound Charts::ChartFind(RaceKey key) {
@@ -162,11 +194,9 @@ ChartFound Charts::ChartFind(RaceKey key) {
   if (KeyDay(key) == 0xFFFF) return result;  // includes kNoRace
 
   const RaceKey target = key & ~kEntryBits;
-  const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
-  const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
   std::uint32_t raceRecord = 0;
-  const bool found = SearchMap<false>(target, SearchRun{1, main}, raceRecord) ||
-                     SearchMap<false>(target, SearchRun{main + 1, main + added}, raceRecord);
+  const bool found = trace_ != nullptr ? SearchRuns<false, true>(target, raceRecord)
+                                       : SearchRuns<false, false>(target, raceRecord);
   map_.CheckIntact();  // a cut file reads as zero keys: no result from it
   if (!found) return result;
 
@@ -180,14 +210,8 @@ ChartFound Charts::ChartFind(RaceKey key) {
 
 void Charts::PrefetchFind(RaceKey key) {
   if (KeyDay(key) == 0xFFFF || !open_) return;
-  const RaceKey target = key & ~kEntryBits;
-  const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
-  const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
   std::uint32_t raceRecord = 0;
-  if (!SearchMap<true>(target, SearchRun{1, main}, raceRecord) &&
-      !SearchMap<true>(target, SearchRun{main + 1, main + added}, raceRecord)) {
-    return;
-  }
+  if (!SearchRuns<true, false>(key & ~kEntryBits, raceRecord)) return;
   const std::uint32_t record = raceRecord + KeyEntryIndex(key);
   if (record == 0 || record >= kRecordLimit) return;
   const std::uint8_t* bytes = idx_.RecordsIfInside(record, 1);

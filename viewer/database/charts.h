@@ -75,8 +75,10 @@ class Charts {
   // MapCandidate for a hint: nothing kept, false where MapCandidate would raise an error.
   bool PeekCandidate(std::int64_t p, MapEntry& candidate) const;
   Window PrefetchWindow(std::int64_t first, bool hint) const;
-  template <bool kHint>
-  bool SearchMap(RaceKey target, const SearchRun& run, std::uint32_t& raceRecord);
+  template <bool kHint, bool kTraced>
+  bool SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord);
+  template <bool kHint, bool kTraced>
+  bool SearchRuns(RaceKey target, std::uint32_t& raceRecord);
 
   RecordFile map_;
   RecordFile idx_;
