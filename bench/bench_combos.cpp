@@ -71,9 +71,41 @@ BENCHMARK(BM_ComboSort)
     ->Args({kLongestList, ComboList::kSortDate})
     ->Unit(benchmark::kMillisecond);
 
-// The same sort made exchange by exchange (the way a list holding the marked horse twice is
-// sorted), and the plain procedure of built keys on a shorter list: what the sort costs without
-// the queues.
+// The generated list with the marked horse (number 40,000) listed on `copies` lines spread
+// evenly over it, as a damaged or hostile Barn.IDX or Jock.IDX can list a horse.
+Combinations ListHoldingTheMarkTimes(int copies) {
+  Combinations c = GeneratedList(kLongestList);
+  const int n = c.tables.Count();
+  c.tables.ComboHorse[40000] = n + 1;
+  for (int k = 0; k < copies; ++k) {
+    c.tables.ComboHorse[1 + (static_cast<std::int64_t>(k) * n / copies + n / 3) % n] = 40000;
+  }
+  return c;
+}
+
+// Each sort of the longest list holding the marked horse twice, 64 times and on every line.
+void BM_ComboSortMarkRepeated(benchmark::State& state) {
+  const Combinations built = ListHoldingTheMarkTimes(static_cast<int>(state.range(1)));
+  const auto key = static_cast<ComboList::SortKey>(state.range(0));
+  ComboList list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    list.Load(CombinationCaptions(ComboKind::Trainer, "BENCH"), built, 40000);
+    state.ResumeTiming();
+    list.SortComboList(key);
+    benchmark::DoNotOptimize(list.Selected());
+  }
+}
+BENCHMARK(BM_ComboSortMarkRepeated)
+    ->ArgNames({"key", "copies"})
+    ->ArgsProduct({{ComboList::kSortHorse, ComboList::kSortHuman, ComboList::kSortTrack,
+                    ComboList::kSortDate},
+                   {2, 64, kLongestList}})
+    ->Unit(benchmark::kMillisecond);
+
+// The core's share alone (ExchangeSortOrder on the ranks of the horse sort) for a list holding
+// the marked horse twice, and the plain procedure of built keys on a shorter list: what the
+// sort costs without the queues.
 void BM_ComboSortExchanges(benchmark::State& state) {
   const Combinations& built = GeneratedList(kLongestList);
   const int n = static_cast<int>(state.range(0));

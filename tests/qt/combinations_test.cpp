@@ -23,6 +23,7 @@
 #include "viewer/qt/person_picker_dialog.h"
 #include "viewer/qt/row_list.h"
 #include "viewer/windows/combo_filters.h"
+#include "viewer/windows/combo_list.h"
 
 namespace hoofline::side_test {
 namespace {
@@ -336,6 +337,80 @@ TEST_F(CombinationsTest, OpeningShowsTheSelectionWithFifteenLinesBelowAndTheList
     EXPECT_EQ(down, c.down);
     EXPECT_EQ(wheeledUp, c.wheeledUp);
     EXPECT_EQ(sorted, c.sorted);
+  }
+}
+
+// A trainer whose Barn.IDX list holds ROCK BC twice, on lines 5 and 29 of 61, as a damaged or
+// hostile file can.
+class RepeatedHorseTest : public SideWindowsTest {
+ protected:
+  void AddToWorld() override {
+    const std::uint16_t trainer = fx_.AddTrainer("DOUBLE DAN");
+    std::vector<std::uint32_t> horses = stoneHorses_;
+    horses.insert(horses.begin() + 5, stoneHorses_[28]);
+    fx_.World().trainers[trainer - 1].horses = horses;
+  }
+};
+
+// The list opens on the later copy, each sort puts the selection where the copy that moved last
+// ends, and the keys move it as on any list; the window shows what its logic keeps.
+TEST_F(RepeatedHorseTest, ListHoldingTheCurrentHorseTwiceOpensSortsAndMovesAsAList) {
+  ShowHorse("ROCK BC");
+  struct Seen {
+    int selected = -1, first = -1, coreSelected = -2, coreTop = -2;
+    QString horse;
+  };
+  std::vector<Seen> seen;
+  auto picker = WhenModal<PersonPickerDialog>([&](PersonPickerDialog* window) {
+    Type(window, "DOUBLE");
+    Press(window, Qt::Key_Return);
+  });
+  auto combos = WhenModal<ComboListDialog>([&](ComboListDialog* window) {
+    ComboLineView* list = window->list();
+    const ComboList& core = form_->core().combos;
+    const auto look = [&] {
+      seen.push_back({list->currentRow(), FirstVisibleRow(list), core.Selected(), core.TopLine(),
+                      list->currentIndex().data().toString().mid(4, 20).trimmed()});
+    };
+    look();
+    Click(window->radioItem(3));  // Date: newest first
+    look();
+    Click(window->radioItem(0));  // Horse
+    look();
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Home}) {
+      Press(window, key);
+      look();
+    }
+    Press(window, Qt::Key_Escape);
+  });
+  Press(form_.get(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return combos.ran(); }));
+  ASSERT_TRUE(picker.ran());
+  ASSERT_TRUE(WaitForNameField());
+
+  struct Expected {
+    int selected;
+    const char* horse;
+  };
+  const Expected expected[] = {
+      {29, "ROCK BC"},  // opened on the later copy
+      {32, "ROCK BC"},  // by date the copies end on 31 and 32: the one from line 5 moved last
+      {29, "ROCK BC"},  // by horse on 28 and 29: the one on 32 moved last again
+      {30, "ROCK BD"}, {31, "ROCK BE"}, {30, "ROCK BD"}, {60, "ROCK CH"}, {0, "ROCK AA"},
+  };
+  ASSERT_EQ(seen.size(), std::size(expected));
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(seen[k].selected, expected[k].selected);
+    EXPECT_EQ(seen[k].horse, expected[k].horse);
+    EXPECT_EQ(seen[k].selected, seen[k].coreSelected);
+    EXPECT_EQ(seen[k].first, seen[k].coreTop);
+  }
+  // The opening and the sorts show the selection with fifteen lines below it.
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_LE(seen[k].first, seen[k].selected) << k;
+    EXPECT_GE(seen[k].first + 30, std::min(seen[k].selected + 15, 60)) << k;
   }
 }
 

@@ -52,6 +52,7 @@ void SideWindowsTest::SetUp() {
   fx_.World().trainers[stone_ - 1].horses = stoneHorses_;
   fx_.World().jockeys[ortiz_ - 1].horses = std::vector<std::uint32_t>{charlie_, alpha_};
   fx_.World().jockeys[rosario_ - 1].horses = std::vector<std::uint32_t>{bravo_, mike_};
+  AddToWorld();
   fx_.Write(dir_.File("Data"));
 
   LoadOptions options;

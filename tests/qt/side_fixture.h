@@ -38,6 +38,8 @@ class SideWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Adds a test's own people, horses and lists to the fixture before it is written.
+  virtual void AddToWorld() {}
 
   // The main window's name field gets `name` and Enter, as the user types them; returns once
   // the report is on GLASS.

@@ -132,6 +132,57 @@ TEST(ComboSort, SelectionFollowsTheMarkedHorse) {
   }
 }
 
+// A damaged or hostile Barn.IDX or Jock.IDX can list a horse more than once. Sixty lines in
+// reverse order, the marked horse on two of them (the second preselected, as the list is
+// built): the horse sort puts the selection where the copy whose exchange came last ends, and
+// the list opens, sorts and answers the keys as the same list with only that copy marked.
+TEST(ComboSort, MarkedHorseListedTwiceSortsAndMovesAsWithTheCopyThatMovedLast) {
+  struct Case {
+    const char* name;
+    int first, second;  // the marked horse's lines (0-based) before the sort
+    bool sameLine;      // the second line repeated on the first
+    int decides;        // the copy the selection follows
+    int selected;       // the line it ends on
+  };
+  const Case cases[] = {
+      {"apart", 10, 40, false, 10, 49},
+      {"adjacent", 40, 41, false, 40, 19},
+      {"first and last", 0, 59, false, 0, 59},
+      {"the same line twice", 10, 40, true, 10, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Item> twice(60);
+    for (int k = 0; k < 60; ++k) twice[k].horse = "H" + std::to_string(100 + 59 - k).substr(1);
+    if (c.sameLine) twice[c.first] = twice[c.second];
+    std::vector<Item> once = twice;
+    twice[c.first].number = twice[c.second].number = 70;
+    once[c.decides].number = 70;
+    ComboList listed = Loaded(twice, c.second, 70);
+    ComboList normal = Loaded(once, c.second, 70);
+    const auto same = [&](const char* after) {
+      SCOPED_TRACE(after);
+      EXPECT_EQ(listed.Selected(), normal.Selected());
+      EXPECT_EQ(listed.TopLine(), normal.TopLine());
+      EXPECT_EQ(ShownHorses(listed), ShownHorses(normal));
+    };
+    EXPECT_EQ(listed.Selected(), c.second);
+    same("the opening");
+
+    listed.RadioSortClick(ComboList::kSortHorse);
+    normal.RadioSortClick(ComboList::kSortHorse);
+    EXPECT_EQ(listed.Selected(), c.selected);
+    EXPECT_EQ(listed.SelectedLine(), LineOf(twice[c.decides]));
+    EXPECT_EQ(listed.TopLine(), listed.RevealTopLine());
+    same("the sort");
+    for (const int key : {kKeyDown, kKeyPageDown, kKeyUp, kKeyEnd, kKeyPageUp, kKeyHome}) {
+      listed.KeyDown(key);
+      normal.KeyDown(key);
+      same(("key " + std::to_string(key)).c_str());
+    }
+  }
+}
+
 TEST(ComboSort, BackspaceAlternatesHorseAndPartner) {
   const std::vector<Item> items = {{"A", "zed", "Sar"}, {"B", "yan", "Aqu"}, {"C", "xia", "Bel"}};
   ComboList list = Loaded(items, 0);

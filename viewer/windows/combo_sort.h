@@ -11,18 +11,17 @@ namespace hoofline {
 // equal keys are never exchanged and the result is not a stable sort), and after each exchange
 // `selected` becomes i when item i is now a marked one, then j when item j is. Its result is
 // found without making its N x N / 4 exchanges: the items of each key come out in an order
-// that a queue per key gives (see OrderOfKeyGroup), in N log N steps. A list holding the marked
-// item more than once, where the selection depends on which of them moved last, runs the
-// exchanges themselves, finding each next j with a vectorised scan over 16-bit ranks.
+// that a queue per key gives (see OrderOfKeyGroup), in N log N steps, and the selection from
+// where each marked item stood before its last exchange, however many items are marked.
 
 // Dense ranks of `keys` compared byte by byte, unsigned: equal keys share a rank, a smaller key
 // has a smaller rank (a larger one for `descending`).
 std::vector<std::uint32_t> KeyRanks(const std::vector<std::string>& keys, bool descending);
 
-// Runs the procedure over `ranks` and answers the order it leaves: position k holds the item
+// The order the procedure leaves over `ranks`: position k holds the item
 // that was at position order[k]. `marked[k]` tells whether the item at position k (before the
 // sort) is the marked horse's; `selected` follows it as above.
-std::vector<int> ExchangeSortOrder(std::vector<std::uint32_t> ranks,
+std::vector<int> ExchangeSortOrder(const std::vector<std::uint32_t>& ranks,
                                    const std::vector<bool>& marked, int& selected);
 
 }  // namespace hoofline
