@@ -31,12 +31,14 @@ class ReportLine {
   explicit ReportLine(std::string_view lineTemplate);
 
   void Put(int column, std::string_view text) {
-    if (column >= 1 && column <= kWidth &&
-        text.size() <= static_cast<std::size_t>(kWidth - column + 1)) {
-      std::copy_n(text.data(), text.size(), chars_.begin() + (column - 1));
-    } else {
-      PutClipped(column, text);
+    if (column >= 1 && column <= kWidth) {
+      const auto first = static_cast<std::size_t>(column - 1);
+      if (text.size() <= static_cast<std::size_t>(kWidth) - first) {
+        std::copy_n(text.data(), text.size(), chars_.begin() + static_cast<std::ptrdiff_t>(first));
+        return;
+      }
     }
+    PutClipped(column, text);
   }
   void Put(int column, char c) {
     if (column >= 1 && column <= kWidth) chars_[static_cast<std::size_t>(column - 1)] = c;
