@@ -9,6 +9,8 @@ namespace hoofline {
 namespace {
 constexpr RaceKey kEntryBits = 0x1Fu;
 constexpr RaceKey kFilledBit = 0x01u;  // inside kEntryBits
+// Cached levels with a step of up to this many times 128 ask for the entries two levels down.
+constexpr std::int64_t kPrefetchedLevels = 1 << 8;
 }  // namespace
 
 void Charts::ChartOpen(const std::string& folder) {
@@ -136,6 +138,17 @@ bool Charts::SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord)
   };
   Window window;
   while (step >= kCacheStride) {
+    // The lower cached levels are spread over the whole cache and often not in the processor's
+    // cache: the entries two levels down are asked for now, so that their waits overlap.
+    if (step >= 4 * kCacheStride && step <= kPrefetchedLevels * kCacheStride) {
+      const std::int64_t half = step / 2;
+      const std::int64_t quarter = step / 4;
+      for (const std::int64_t q :
+           {p - half - quarter, p - half + quarter, p + half - quarter, p + half + quarter}) {
+        const auto ahead = static_cast<std::uint64_t>(q) / kCacheStride;
+        if (q >= 0 && ahead < cacheSize) __builtin_prefetch(cache + ahead);
+      }
+    }
     bool below = p < run.lo;
     if (!below && p <= run.hi) {
       MapEntry candidate;
