@@ -3,12 +3,15 @@
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 
+#include "platform/startup_marks.h"
+
 namespace hoofline {
 
 FontConfigurationReader::FontConfigurationReader()
     : reader_([] {
         ::pthread_setname_np(::pthread_self(), "hoofline-fonts");
         FcInit();
+        StartupMark("font configuration read (worker)");
       }) {}
 
 FontConfigurationReader::~FontConfigurationReader() {

@@ -2,6 +2,7 @@
 // errors inside a command.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,7 +77,11 @@ TEST_F(MainWindow, ControlsHaveTheirPlacesCaptionsAndColours) {
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->isVisible());
     EXPECT_FALSE(button->isEnabled());
+    // The window's 12-pixel font, as every control without a font of its own.
+    EXPECT_EQ(button->font().pixelSize(), 12);
+    EXPECT_EQ(button->font().family(), "DejaVu Sans Mono");
   }
+  EXPECT_EQ(form_->font().pixelSize(), 12);
 
   // The field: black, flat, aqua, fixed-pitch text of at most 32 pixels in which 24 characters
   // fit, the 6 x 42 caret.
@@ -86,6 +91,13 @@ TEST_F(MainWindow, ControlsHaveTheirPlacesCaptionsAndColours) {
   EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0, 255, 255));
   EXPECT_LE(field->font().pixelSize(), 32);
   EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(QString(24, 'W')) + 4 + 6, 440);
+  EXPECT_EQ(field->font(), NameEdit::FieldFont());
+  // ... and the largest such size.
+  if (field->font().pixelSize() < 32) {
+    QFont larger = field->font();
+    larger.setPixelSize(larger.pixelSize() + 1);
+    EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(QString(24, 'W')) + 4 + 6, 440);
+  }
   EXPECT_EQ(field->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_TRUE(field->caretShown());
   const QImage shot = field->grab().toImage();

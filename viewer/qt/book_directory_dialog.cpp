@@ -28,21 +28,33 @@ BookDirectoryDialog::BookDirectoryDialog(BookDirectory& books, QWidget* mainWind
 }
 
 void BookDirectoryDialog::Refresh() {
+  // A key only moves the selection: the names are converted and fitted again only when the
+  // folder's list has changed.
+  if (shownFor_ != books_.Names()) {
+    shownFor_ = books_.Names();
+    shown_.clear();
+    ShowNames();
+    return;
+  }
+  list()->ShowRows(shown_, books_.Selected());
+}
+
+void BookDirectoryDialog::ShowNames() {
   // A name wider than the list ends in "..."; the whole name is its tool tip.
   const QFontMetrics metrics(list()->font());
-  const int scrollBar = static_cast<int>(books_.Names().size()) > BookDirectory::kVisibleRows
+  const int scrollBar = static_cast<int>(shownFor_.size()) > BookDirectory::kVisibleRows
                             ? list()->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                             : 0;
   const int room = kWidth - 2 * kFrameAndMargin - scrollBar;
-  QStringList names, shown;
+  QStringList names;
   // File names are the desktop's own, in its encoding.
-  for (const std::string& name : books_.Names()) {
+  for (const std::string& name : shownFor_) {
     names << QString::fromLocal8Bit(name);
-    shown << metrics.elidedText(names.back(), Qt::ElideRight, room);
+    shown_ << metrics.elidedText(names.back(), Qt::ElideRight, room);
   }
-  list()->ShowRows(shown, books_.Selected());
+  list()->ShowRows(shown_, books_.Selected());
   for (int i = 0; i < names.size() && i < list()->count(); ++i) {
-    list()->item(i)->setToolTip(shown.at(i) == names.at(i) ? QString() : names.at(i));
+    list()->item(i)->setToolTip(shown_.at(i) == names.at(i) ? QString() : names.at(i));
   }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringList>
+#include <string>
+#include <vector>
+
 #include "viewer/qt/row_list_window.h"
 
 namespace hoofline {
@@ -27,7 +31,13 @@ class BookDirectoryDialog : public RowListWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The rows and their tool tips for the names in shownFor_.
+  void ShowNames();
+
   BookDirectory& books_;
+  // The names last shown and their rows, as fitted to the list.
+  std::vector<std::string> shownFor_;
+  QStringList shown_;
 };
 
 }  // namespace hoofline

@@ -80,9 +80,13 @@ void MakeCaption(const QString& text, const QListWidget* list, QWidget* parent) 
 void SetRows(QListWidget* list, const std::vector<std::string>& rows, int rowHeight) {
   if (list->count() != static_cast<int>(rows.size())) {
     list->clear();
+    // Each row is made on its own and then added: a row made with the list as its parent gets
+    // its text before the list holds it, and the list then searches all its rows for it in
+    // vain, which over a long day list is every row searched for every row.
     for (const std::string& text : rows) {
-      auto* row = new QListWidgetItem(FromCp437(text), list);
+      auto* row = new QListWidgetItem(FromCp437(text));
       row->setSizeHint(QSize(0, rowHeight));
+      list->addItem(row);
     }
     return;
   }

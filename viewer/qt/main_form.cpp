@@ -70,7 +70,6 @@ MainForm::MainForm(Database& db, StartupGlobals& globals, ViewerSettings setting
     ownOpener_ = std::make_unique<XdgDocumentOpener>();
     settings_.opener = ownOpener_.get();
   }
-  setFont(MappedPixelFont("Lucida Console", 12));
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, Qt::gray);
   setPalette(colours);
@@ -87,7 +86,12 @@ MainForm::MainForm(Database& db, StartupGlobals& globals, ViewerSettings setting
 MainForm::~MainForm() = default;
 
 void MainForm::CreateControls() {
+  // A line edit lays out its text in its parent's font as it is made: the window holds the
+  // field's own font meanwhile, so that no font is loaded that the screen does not show. The
+  // window's font then reaches every control that has none of its own.
+  setFont(NameEdit::FieldFont());
   nameEdit_ = new NameEdit(this);
+  setFont(MappedPixelFont("Lucida Console", 12));
   nameEdit_->setGeometry(4, 4, 440, 43);
   orient_ = MakeLabel("ORIENT", "[orient]", {444, 4, 180, 45}, 24, false, false, this);
   alternateView_ = MakeLabel("AlternateView", "0", {630, 10, 30, 30}, 16, true, true, this);

@@ -1,7 +1,6 @@
 #include "viewer/qt/name_edit.h"
 
 #include <QFocusEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -9,6 +8,7 @@
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/virtual_keys.h"
+#include "viewer/qt/fitting_font_size.h"
 
 namespace hoofline {
 namespace {
@@ -29,22 +29,6 @@ bool IsWindowSwitch(Qt::FocusReason reason) {
 
 bool IsNameCharacter(QChar c) {
   return (c >= 'A' && c <= 'Z') || c == '@' || c == '-' || c == '.' || c == ' ' || c == '\'';
-}
-
-// The largest pixel size up to `largest` at which `characters` characters of `family`, with the
-// field's text margins and its caret after the last one, fit in `width` pixels.
-QFont NameFont(const char* family, int largest, int characters, int width) {
-  // The line edit keeps 2 pixels on either side of its text.
-  constexpr int kTextMargins = 2 * 2;
-  QFont font = MappedPixelFont(family, largest);
-  for (int pixels = largest; pixels > 8; --pixels) {
-    font = MappedPixelFont(family, pixels);
-    const QFontMetricsF metrics(font);
-    const double needed = metrics.horizontalAdvance(QString(characters, QChar('W'))) +
-                          kTextMargins + NameEdit::kCaretWidth;
-    if (needed <= width) break;
-  }
-  return font;
 }
 
 }  // namespace
@@ -76,11 +60,23 @@ class NameEdit::NameValidator : public QValidator {
   const bool& codeIsSetting_;
 };
 
+QFont NameEdit::FieldFont() {
+  // "Consolas" 32 px, made smaller when its stand-in is wider, so that 24 characters fit with
+  // the line edit's text margins (2 pixels on either side) and the caret after the last one.
+  constexpr int kTextMargins = 2 * 2;
+  constexpr int kLargest = 32;
+  constexpr int kSmallest = 9;
+  // The size of the ORIENT and PRINT labels beside the field, whose font is loaded anyway.
+  constexpr int kProbe = 24;
+  return MappedPixelFont(
+      "Consolas", FittingPixelSize("Consolas", kMaxLength, kFieldWidth - kTextMargins - kCaretWidth,
+                                   kSmallest, kLargest, kProbe));
+}
+
 NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
   setObjectName("NameEdit");
   setFrame(false);
-  // "Consolas" 32 px, made smaller when its stand-in is wider, so that 24 characters fit.
-  setFont(NameFont("Consolas", 32, kMaxLength, kFieldWidth));
+  setFont(FieldFont());
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
   // Typing and pasting obey one rule: upper case letters and "@-. '", at most 24 of them.

@@ -24,6 +24,9 @@ class NameEdit : public QLineEdit {
 
   explicit NameEdit(QWidget* parent = nullptr);
 
+  // The field's font: the largest size up to 32 pixels at which kMaxLength characters fit.
+  static QFont FieldFont();
+
   // A key going down; `character` is the character it types (0 for none).
   std::function<void(int virtualKey, int character)> onKey;
   std::function<void()> onEnter;

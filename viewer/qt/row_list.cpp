@@ -27,9 +27,12 @@ void RowList::SetBackground(const QColor& background) {
 void RowList::ShowRows(const QStringList& rows, int selected) {
   if (count() != rows.size()) {
     clear();
+    // Each row is made on its own and then added: a row made with the list as its parent gets
+    // its text before the list holds it, and the list then searches all its rows for it.
     for (const QString& text : rows) {
-      auto* row = new QListWidgetItem(text, this);
+      auto* row = new QListWidgetItem(text);
       row->setSizeHint(QSize(0, rowHeight_));
+      addItem(row);
     }
   } else {
     for (int i = 0; i < rows.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "common/environs.h"
+#include "platform/startup_marks.h"
 
 namespace hoofline {
 
@@ -15,11 +16,13 @@ StartupWork::StartupWork(const LoadOptions& options) {
   ::tzset();
   load_ = std::thread([this, options] {
     ::pthread_setname_np(::pthread_self(), "hoofline-load");
+    StartupMark("load begins (worker)");
     try {
       result_ = LoadDatabase(db_, globals_, options);
     } catch (...) {
       error_ = std::current_exception();
     }
+    StartupMark("load ends (worker)");
   });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/own_program_path.h"
 #include "platform/qt/message_box.h"
 #include "platform/single_instance_lock.h"
+#include "platform/startup_marks.h"
 #include "viewer/database/database_error.h"
 #include "viewer/qt/main_form.h"
 #include "viewer/qt/splash.h"
@@ -29,16 +30,20 @@ int RunViewer(const ViewerStart& start) {
 }
 
 int RunViewer(const ViewerStart& start, StartupWork& work) {
-  // The fonts are read before the first window, the load error's message box too.
-  work.WaitForFonts();
+  // A message box waits for the font configuration, which is read meanwhile on a worker.
+  const auto tell = [&work](const QString& text) {
+    work.WaitForFonts();
+    ShowMessageBox(nullptr, text);
+  };
   // The database is opened before anything else: a second copy reads it too before it finds
   // out that it is one.
   LoadResult loaded;
   try {
     loaded = work.TakeLoad();
+    StartupMark("load taken");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Hoofline32: %s\n", error.what());
-    ShowMessageBox(nullptr, QString::fromLocal8Bit(error.what()));
+    tell(QString::fromLocal8Bit(error.what()));
     return 1;
   }
   Database& db = work.db();
@@ -47,7 +52,7 @@ int RunViewer(const ViewerStart& start, StartupWork& work) {
   // Held until the process ends; the kernel frees it however the process ends.
   SingleInstanceLock lock = SingleInstanceLock::TryAcquire(start.lockName);
   if (lock.state() == SingleInstanceLock::State::HeldByOther) {
-    ShowMessageBox(nullptr, kSecondCopyMessage);
+    tell(kSecondCopyMessage);
     db.CloseAll();
     return 0;
   }
@@ -55,17 +60,24 @@ int RunViewer(const ViewerStart& start, StartupWork& work) {
     // Two viewers unguarded would overwrite each other's History.Lst: the user is told instead.
     const std::string message = NoLockMessage("Hoofline32", lock);
     std::fprintf(stderr, "%s\n", message.c_str());
-    ShowMessageBox(nullptr, QString::fromStdString(message));
+    tell(QString::fromStdString(message));
     db.CloseAll();
     return 1;
   }
   // A lock file that cannot be opened in the private folder does not keep the user from working.
 
+  // The splash draws no text (its caption is the window title), so it is shown while the font
+  // configuration may still be read; the main window waits for it.
   Splash splash;
   splash.ShowNow("    initializing...");
+  StartupMark("splash shown");
+  work.WaitForFonts();
+  StartupMark("fonts read");
   MainForm mainForm(db, globals, start.settings);
+  StartupMark("main window made");
   mainForm.CreateSideWindows();
   splash.close();
+  StartupMark("splash closed");
 
   bool closed = false;
   QObject::connect(&mainForm, &MainForm::closed, qApp, [&closed] {
@@ -74,6 +86,7 @@ int RunViewer(const ViewerStart& start, StartupWork& work) {
   });
   mainForm.show();
   mainForm.activateWindow();
+  StartupMark("main window shown");
   // A file name in two letter cases: which one is read, on standard error and in the notice.
   std::string warnings;
   for (const std::string& warning : loaded.warnings) {
