@@ -21,6 +21,12 @@ class CoreLineModel : public QAbstractListModel {
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // As the list model's own search (the list's search as the user types a letter), but a line
+  // is compared in the core's text, unconverted, when the text sought is printable ASCII and
+  // is to begin the line.
+  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                              Qt::MatchWrap)) const override;
 
   // The core made its lines anew: the view counts them again, forgets its selection and its
   // current row, and draws them.
