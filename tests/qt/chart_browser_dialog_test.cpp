@@ -15,6 +15,7 @@
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
 #include "viewer/qt/main_form.h"
+#include "viewer/windows/chart_browser.h"
 
 namespace hoofline::side_test {
 namespace {
@@ -244,6 +245,44 @@ TEST_F(ChartBrowserTest, KeysChooseADayAndTheTracksStayForTheNextOpening) {
   ASSERT_FALSE(tracks.isEmpty());
   EXPECT_EQ(tracks[0].toStdString(), TrackName(5));
   EXPECT_EQ(reopened, tracks);
+}
+
+// A day list built again between two openings (as after the database changed) with as many
+// lines as before: the window shows the new days from the top, none of them chosen, as it shows
+// any new day list.
+TEST_F(ChartBrowserTest, ADayListBuiltAgainIsShownAnewEvenWithAsManyLines) {
+  QStringList reopened, tracks;
+  int linesBefore = 0, current = 0;
+  bool selected = true;
+  auto first = WhenModal<ChartBrowserDialog>([&](ChartBrowserDialog* window) {
+    linesBefore = window->dateList()->model()->rowCount();
+    PressRow(window->dateList(), 1);
+    window->close();
+  });
+  Press(form_.get(), Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+
+  // New tables: every day a week later, the same tracks; the browser made again.
+  for (std::size_t row = 1; row < globals_.ChartDays.size(); ++row) globals_.ChartDays[row] += 7;
+  form_->core().chartBrowser = ChartBrowser();
+  auto second = WhenModal<ChartBrowserDialog>([&](ChartBrowserDialog* window) {
+    reopened = Rows(window->dateList());
+    selected = !window->dateList()->selectionModel()->selectedIndexes().isEmpty();
+    current = window->dateList()->currentIndex().row();
+    tracks = Rows(window->trackList());
+    window->close();
+  });
+  Press(form_.get(), Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return second.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+
+  ASSERT_EQ(reopened.size(), linesBefore);
+  EXPECT_EQ(reopened[0].toStdString(), DayText(fixture::Day(2024, 3, 16)));
+  EXPECT_EQ(reopened[1].toStdString(), DayText(fixture::Day(2024, 3, 9)));
+  EXPECT_FALSE(selected);
+  EXPECT_LE(current, 0);  // at most the frame on the first line that a list with the focus shows
+  EXPECT_EQ(tracks, Numbers(1, 30));
 }
 
 std::uint32_t Le32At(const std::string& bytes, std::size_t at) {
