@@ -134,7 +134,11 @@ void BM_ChartBrowserOpening(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ChartBrowserOpening)->Arg(1786)->Arg(65535)->Arg(1500000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartBrowserOpening)
+    ->Arg(1786)
+    ->Arg(65535)
+    ->Arg(1500000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChartBrowserDayKey(benchmark::State& state) {
   const StartupGlobals globals = LongDayList(static_cast<int>(state.range(0)));
@@ -151,7 +155,11 @@ void BM_ChartBrowserDayKey(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) SendKey(window.dateList(), ++step % 2 ? Qt::Key_Down : Qt::Key_Up);
 }
-BENCHMARK(BM_ChartBrowserDayKey)->Arg(1786)->Arg(65535)->Arg(1500000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartBrowserDayKey)
+    ->Arg(1786)
+    ->Arg(65535)
+    ->Arg(1500000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A letter typed on the day list that no line begins with: the list's search for a line that
 // begins with it reads every line once.

@@ -2,8 +2,8 @@
 // the races of a chosen track and the chart of a chosen race.
 #include "viewer/qt/chart_browser_dialog.h"
 
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -70,7 +70,8 @@ TEST_F(ChartBrowserTest, DaysAtFirstShowingTracksOfAClickedDayAndEscCloses) {
       captions << caption->text();
     }
     EXPECT_TRUE(window->dateList()->font().bold());
-    EXPECT_EQ(window->dateList()->visualRect(window->dateList()->model()->index(0, 0)).height(), 19);
+    EXPECT_EQ(window->dateList()->visualRect(window->dateList()->model()->index(0, 0)).height(),
+              19);
 
     before = Rows(window->trackList());
     races = Rows(window->raceList());

@@ -1,8 +1,8 @@
 #include "viewer/qt/chart_browser_dialog.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QItemSelectionModel>
 #include <QListView>
 #include <algorithm>
 #include <exception>
@@ -34,8 +34,8 @@ class ListBox : public QListView {
  public:
   ListBox(CoreLineModel::LineCount count, CoreLineModel::LineText text, QWidget* parent)
       : QListView(parent),
-        lines_(new CoreLineModel(std::move(count), std::move(text),
-                                 ChartBrowserDialog::kRowHeight, this)) {
+        lines_(new CoreLineModel(std::move(count), std::move(text), ChartBrowserDialog::kRowHeight,
+                                 this)) {
     setModel(lines_);
   }
 
@@ -66,8 +66,7 @@ class ListBox : public QListView {
     QListView::keyPressEvent(event);
   }
 
-  void selectionChanged(const QItemSelection& selected,
-                        const QItemSelection& deselected) override {
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
     QListView::selectionChanged(selected, deselected);
     if (signalsBlocked() || !onSelection) return;
     const QModelIndexList rows = selectionModel()->selectedIndexes();
@@ -113,7 +112,8 @@ void MakeCaption(const QString& text, const QListView* list, QWidget* parent) {
 
 // `list` shows `rows` from now on: anew (no line selected) when their number changed, only the
 // texts otherwise.
-void ShowRows(ListBox* list, std::vector<std::string>& shown, const std::vector<std::string>& rows) {
+void ShowRows(ListBox* list, std::vector<std::string>& shown,
+              const std::vector<std::string>& rows) {
   const bool sameCount = shown.size() == rows.size();
   shown = rows;
   if (sameCount) {
