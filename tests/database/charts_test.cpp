@@ -213,5 +213,72 @@ TEST(ChartStore, HeaderCountsPastTheFileRaiseInsteadOfReadingOutside) {
   }
 }
 
+// What a search gives: the record found and its bytes, or the error it raised.
+std::string Outcome(Charts& charts, RaceKey key) {
+  try {
+    const ChartFound found = charts.ChartFind(key);
+    return std::to_string(found.record) + ":" +
+           std::string(found.chart.bytes.begin(), found.chart.bytes.end());
+  } catch (const DatabaseError& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+// The hint a report gives before a search raises nothing, lists no position and changes neither
+// the search's result nor its error: on maps whose counts run past the file (the search meets
+// the end above or inside the window of its last levels) and on a CHART.IDX cut short.
+TEST(ChartFindHint, RaisesNothingAndChangesNoResultOrError) {
+  struct Case {
+    const char* what;
+    std::uint32_t mainCount, addedCount, records, idxRecords;
+  };
+  const Case cases[] = {
+      {"a whole map", 300, 20, 320, 400},
+      {"counts past the file, above the window", 100, 0, 3, 400},
+      {"counts past the file, inside the window's range", 200, 0, 149, 400},
+      {"an added run past the file", 150, 90, 200, 400},
+      {"CHART.IDX cut short", 300, 20, 320, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDatabase files;
+    std::vector<std::pair<RaceKey, std::uint32_t>> records;
+    for (std::uint32_t i = 0; i < c.records; ++i)
+      records.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i), 2, 1), 1 + i);
+    WriteChartMap(files, c.mainCount, c.addedCount, records);
+    files.Put("CHART.IDX", MemoryDatabase::Bytes(std::size_t{c.idxRecords} * 32, 0x5A));
+    Charts hinted, plain;
+    hinted.ChartOpen(files);
+    plain.ChartOpen(files);
+    SearchTrace trace;
+    hinted.SetSearchTrace(&trace);
+    std::vector<RaceKey> keys = {kNoRace, KeyOf(999, 2, 1), KeyOf(60000, 2, 1)};
+    for (std::uint32_t i = 0; i < c.records; i += 7) keys.push_back(records[i].first | (i % 3));
+    for (const RaceKey key : keys) {
+      EXPECT_NO_THROW(hinted.PrefetchFind(key)) << std::hex << key;
+      EXPECT_TRUE(trace.positions.empty()) << std::hex << key;
+      EXPECT_EQ(Outcome(hinted, key), Outcome(plain, key)) << std::hex << key;
+      trace.positions.clear();
+    }
+  }
+}
+
+// A search that meets the file's end below its cached levels, outside the window, names the
+// record it needed.
+TEST(ChartFindHint, TheSearchNamesTheRecordPastTheEndBelowTheCachedLevels) {
+  MemoryDatabase files;
+  std::vector<std::pair<RaceKey, std::uint32_t>> records;
+  for (std::uint32_t i = 0; i < 149; ++i)
+    records.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i), 2, 1), 1 + i);
+  WriteChartMap(files, 200, 0, records);
+  Charts charts;
+  charts.ChartOpen(files);
+  charts.PrefetchFind(KeyOf(60000, 2, 1));
+  EXPECT_EQ(Outcome(charts, KeyOf(60000, 2, 1)),
+            "error: " + testing::InFolder(
+                            files.Folder(),
+                            "CHART.MAP: record 192 is past the end of the file (150 records)"));
+}
+
 }  // namespace
 }  // namespace hoofline

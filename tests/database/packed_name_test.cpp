@@ -37,6 +37,44 @@ TEST(UnpackName, Cases) {
   for (const Case& c : cases) EXPECT_EQ(UnpackName(c.bytes, c.maxLength, c.n), c.expected);
 }
 
+// The decoding read bit by bit, code after code, bytes past the text counting as zeros.
+std::string PlainUnpack(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n) {
+  std::string out;
+  for (std::size_t k = 0; k < std::min<std::size_t>(n, 32); ++k) {
+    unsigned code = 0;
+    for (std::size_t bit = 5 * k; bit < 5 * k + 5; ++bit) {
+      const unsigned byte = bit / 8 < byteCount ? bytes[bit / 8] : 0u;
+      code = code << 1 | ((byte >> (7 - bit % 8)) & 1u);
+    }
+    out += code == 0    ? ' '
+           : code == 1  ? '\''
+           : code == 2  ? '-'
+           : code == 3  ? '.'
+           : code == 4  ? '@'
+           : code == 31 ? '\x7F'
+                        : static_cast<char>('A' + code - 5);
+  }
+  return out;
+}
+
+// Random bytes of every length up to 32, every count of characters: the names of the stores
+// (16 bytes for 24 characters, 30 for 32) are decoded from whole words, shorter texts code by
+// code; both give the plain decoding.
+TEST(UnpackName, AgreesWithThePlainDecodingForEveryLengthAndCount) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 40; ++round) {
+    std::uint8_t bytes[32];
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+    for (std::size_t byteCount = 0; byteCount <= 32; ++byteCount) {
+      for (std::size_t n = 0; n <= 34; ++n) {
+        std::string out(std::min<std::size_t>(n, 32), '?');
+        UnpackNameInto(bytes, byteCount, n, out.data());
+        ASSERT_EQ(out, PlainUnpack(bytes, byteCount, n)) << byteCount << " bytes, " << n;
+      }
+    }
+  }
+}
+
 TEST(UnpackName, EveryCodeInEveryBitPosition) {
   // Code c at output position k for every k < 8 (all bit offsets within a byte).
   for (unsigned code = 0; code < 32; ++code) {

@@ -1,7 +1,6 @@
 #include "viewer/database/charts.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "viewer/database/byte_order.h"
 
@@ -10,6 +9,8 @@ namespace hoofline {
 namespace {
 constexpr RaceKey kEntryBits = 0x1Fu;
 constexpr RaceKey kFilledBit = 0x01u;  // inside kEntryBits
+// Cached levels with a step of up to this many times 128 ask for the entries two levels down.
+constexpr std::int64_t kPrefetchedLevels = 1 << 8;
 }  // namespace
 
 void Charts::ChartOpen(const std::string& folder) {
@@ -72,18 +73,35 @@ Charts::MapEntry Charts::MapCandidate(std::int64_t p) {
   return read;
 }
 
+// A hint reads the cache where it is filled and the file where ChartFind would read it, but
+// keeps nothing: bytes read from a file cut meanwhile may be zeros.
+bool Charts::PeekCandidate(std::int64_t p, MapEntry& candidate) const {
+  const auto entry = static_cast<std::uint64_t>(p / kCacheStride);
+  if (p % kCacheStride == 0 && entry < cache_.size() && (cache_[entry].raceKey & kFilledBit) != 0) {
+    candidate = {cache_[entry].raceKey & ~kEntryBits, cache_[entry].raceRecord};
+    return true;
+  }
+  const std::uint8_t* record = map_.RecordsIfInside(p, 1);
+  if (record == nullptr) return false;
+  candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
+  return true;
+}
+
 // Below the lowest cached level the search narrows inside the 127 records on one side of that
 // probe; asking for all of them at once lets the memory fetch them together rather than one
-// dependent miss per level.
-void Charts::PrefetchWindow(std::int64_t first) const {
+// dependent miss per level. The window is checked against the file once, here.
+Charts::Window Charts::PrefetchWindow(std::int64_t first, bool hint) const {
   const auto records = static_cast<std::int64_t>(map_.RecordCount());
   const std::int64_t last = std::min(first + kCacheStride - 2, records - 1);
-  if (first < 1 || last < first) return;
+  if (first < 1 || last < first) return {};
   const auto count = static_cast<std::uint64_t>(last - first + 1);
-  const std::uint8_t* bytes = map_.Records(first, count);
+  const std::uint8_t* bytes =
+      hint ? map_.RecordsIfInside(first, count) : map_.Records(first, count);
+  if (bytes == nullptr) return {};
   for (std::uint64_t offset = 0; offset < count * 8; offset += 64)
     __builtin_prefetch(bytes + offset);
   __builtin_prefetch(bytes + count * 8 - 1);
+  return {bytes, first, last};
 }
 
 void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
@@ -96,44 +114,121 @@ void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
   for (std::uint64_t offset = 0; offset < n * 32; offset += 64) __builtin_prefetch(bytes + offset);
 }
 
+// One pass of the halving search over `run` (the probes of HalvingSearch) for `target`, a key
+// without its EntryIndex bits; true with the race record of the match. A probe made with a step
+// of 128 or more lies on a multiple of 128, a cached level; the last of them (the step of 128)
+// asks for the window of the levels below, whose probes are read without a check each: a fault
+// there gives zero bytes, which the check after the search catches. A position outside the run
+// stands for a sentinel that sorts strictly before or after every key, so the key 00 00 00 00
+// never "matches" the low sentinel. kTraced lists the positions looked at.
+template <bool kHint, bool kTraced>
+bool Charts::SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord) {
+  std::int64_t p = RunStartValue(kSearchStart, run);
+  std::int64_t step = p;
+  const MapEntry* const cache = cache_.data();  // never resized during a search
+  const std::uint64_t cacheSize = cache_.size();
+  // A probe from the file, outside the cache and the window.
+  const auto readOther = [&](std::int64_t position, MapEntry& candidate) {
+    if constexpr (kHint) {
+      return PeekCandidate(position, candidate);
+    } else {
+      candidate = MapCandidate(position);  // lists the position itself
+      return true;
+    }
+  };
+  Window window;
+  while (step >= kCacheStride) {
+    // The lower cached levels are spread over the whole cache and often not in the processor's
+    // cache: the entries two levels down are asked for now, so that their waits overlap.
+    if (step >= 4 * kCacheStride && step <= kPrefetchedLevels * kCacheStride) {
+      const std::int64_t half = step / 2;
+      const std::int64_t quarter = step / 4;
+      for (const std::int64_t q :
+           {p - half - quarter, p - half + quarter, p + half - quarter, p + half + quarter}) {
+        const auto ahead = static_cast<std::uint64_t>(q) / kCacheStride;
+        if (q >= 0 && ahead < cacheSize) __builtin_prefetch(cache + ahead);
+      }
+    }
+    bool below = p < run.lo;
+    if (!below && p <= run.hi) {
+      MapEntry candidate;
+      const auto entry = static_cast<std::uint64_t>(p) / kCacheStride;
+      if (entry < cacheSize && (cache[entry].raceKey & kFilledBit) != 0) {
+        if constexpr (kTraced) trace_->positions.push_back(p);
+        candidate = {cache[entry].raceKey & ~kEntryBits, cache[entry].raceRecord};
+      } else if (!readOther(p, candidate)) {
+        return false;
+      }
+      if (candidate.raceKey == target) {
+        raceRecord = candidate.raceRecord;
+        return true;
+      }
+      below = candidate.raceKey < target;
+      if (step == kCacheStride)
+        window = PrefetchWindow(below ? p + 1 : p - kCacheStride + 1, kHint);
+    }
+    step /= 2;
+    p = below ? p + step : p - step;
+  }
+  while (step != 0) {
+    bool below = p < run.lo;
+    if (!below && p <= run.hi) {
+      MapEntry candidate;
+      if (p >= window.first && p <= window.last) {
+        if constexpr (kTraced) trace_->positions.push_back(p);
+        const std::uint8_t* record = window.bytes + static_cast<std::size_t>(p - window.first) * 8;
+        candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
+      } else if (!readOther(p, candidate)) {
+        return false;
+      }
+      if (candidate.raceKey == target) {
+        raceRecord = candidate.raceRecord;
+        return true;
+      }
+      below = candidate.raceKey < target;
+    }
+    step /= 2;
+    p = below ? p + step : p - step;
+  }
+  return false;
+}
+
+// Both runs, the main run first.
+template <bool kHint, bool kTraced>
+bool Charts::SearchRuns(RaceKey target, std::uint32_t& raceRecord) {
+  const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
+  const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
+  return SearchMap<kHint, kTraced>(target, SearchRun{1, main}, raceRecord) ||
+         SearchMap<kHint, kTraced>(target, SearchRun{main + 1, main + added}, raceRecord);
+}
+
 ChartFound Charts::ChartFind(RaceKey key) {
   ChartFound result;
   if (KeyDay(key) == 0xFFFF) return result;  // includes kNoRace
 
-  const std::uint32_t entry = KeyEntryIndex(key);
   const RaceKey target = key & ~kEntryBits;
   std::uint32_t raceRecord = 0;
-
-  // The sentinels sort strictly before and after every key, so the key 00 00 00 00 can never
-  // "match" the low sentinel.
-  auto compare = [&](std::int64_t p, Probe probe) -> int {
-    if (probe == Probe::Below) return -1;
-    if (probe == Probe::Above) return 1;
-    const MapEntry candidate = MapCandidate(p);
-    raceRecord = candidate.raceRecord;
-    const int order = candidate.raceKey < target ? -1 : (candidate.raceKey > target ? 1 : 0);
-    if (order != 0 && (p / kCacheStride) % 2 == 1 && p % kCacheStride == 0) {
-      PrefetchWindow(order < 0 ? p + 1 : p - kCacheStride + 1);
-    }
-    return order;
-  };
-  auto moved = [](std::int64_t) {};
-
-  const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
-  const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
-  std::optional<std::int64_t> found =
-      HalvingSearch(kSearchStart, SearchRun{1, main}, compare, moved);
-  if (!found)
-    found = HalvingSearch(kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
+  const bool found = trace_ != nullptr ? SearchRuns<false, true>(target, raceRecord)
+                                       : SearchRuns<false, false>(target, raceRecord);
   map_.CheckIntact();  // a cut file reads as zero keys: no result from it
   if (!found) return result;
 
   // Checked before reading: a rejected match reads nothing.
-  const std::uint32_t record = raceRecord + entry;
+  const std::uint32_t record = raceRecord + KeyEntryIndex(key);
   if (record == 0 || record >= kRecordLimit) return result;
   result.chart = ChartRead(record);
   result.record = record;
   return result;
+}
+
+void Charts::PrefetchFind(RaceKey key) {
+  if (KeyDay(key) == 0xFFFF || !open_) return;
+  std::uint32_t raceRecord = 0;
+  if (!SearchRuns<true, false>(key & ~kEntryBits, raceRecord)) return;
+  const std::uint32_t record = raceRecord + KeyEntryIndex(key);
+  if (record == 0 || record >= kRecordLimit) return;
+  const std::uint8_t* bytes = idx_.RecordsIfInside(record, 1);
+  if (bytes != nullptr) __builtin_prefetch(bytes);
 }
 
 }  // namespace hoofline

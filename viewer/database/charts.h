@@ -40,6 +40,10 @@ class Charts {
   // neither run or a record number of 0 or of kRecordLimit and more is no race. CHART.IDX is
   // read only for a race found.
   ChartFound ChartFind(RaceKey key);
+  // Runs the search of ChartFind (key) from the cache and CHART.MAP and asks the memory for the
+  // CHART.IDX record it finds, so that a ChartFind (key) to come waits less: a hint that raises
+  // no error, fills no cache and changes no result (it gives up where ChartFind would fail).
+  void PrefetchFind(RaceKey key);
   // Asks the memory for CHART.IDX records first .. first + count - 1 (those inside the file) ahead
   // of reading them, so that the reads of one race block overlap; changes no result.
   void PrefetchRecords(std::int64_t first, std::int64_t count) const;
@@ -61,8 +65,20 @@ class Charts {
     RaceKey raceKey = 0;
     std::uint32_t raceRecord = 0;
   };
+  // The CHART.MAP records below the lowest cached level that one pass can probe.
+  struct Window {
+    const std::uint8_t* bytes = nullptr;
+    std::int64_t first = 0;
+    std::int64_t last = -1;  // last < first: no window
+  };
   MapEntry MapCandidate(std::int64_t p);
-  void PrefetchWindow(std::int64_t first) const;
+  // MapCandidate for a hint: nothing kept, false where MapCandidate would raise an error.
+  bool PeekCandidate(std::int64_t p, MapEntry& candidate) const;
+  Window PrefetchWindow(std::int64_t first, bool hint) const;
+  template <bool kHint, bool kTraced>
+  bool SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord);
+  template <bool kHint, bool kTraced>
+  bool SearchRuns(RaceKey target, std::uint32_t& raceRecord);
 
   RecordFile map_;
   RecordFile idx_;

@@ -92,6 +92,11 @@ void ReadGuard::Unregister(int slot) {
   slots[slot].end.store(0, std::memory_order_release);  // free again
 }
 
+const std::atomic<bool>* ReadGuard::FaultMark(int slot) {
+  static const std::atomic<bool> kNever{false};
+  return slot >= 0 && slot < kSlots ? &slots[slot].faulted : &kNever;
+}
+
 bool ReadGuard::Faulted(int slot) {
   return slot >= 0 && slot < kSlots && slots[slot].faulted.load(std::memory_order_acquire);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 namespace hoofline {
@@ -31,6 +32,8 @@ class ReadGuard {
   static void Unregister(int slot);
   // Whether a read of this mapping faulted since it was registered.
   static bool Faulted(int slot);
+  // The mark Faulted reads, for a check without a call; slot -1 gives a mark that never changes.
+  static const std::atomic<bool>* FaultMark(int slot);
 };
 
 }  // namespace hoofline

@@ -21,7 +21,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     folder_ = std::move(other.folder_);
     nameWarning_ = std::move(other.nameWarning_);
     source_ = std::move(other.source_);
-    guardSlot_ = std::exchange(other.guardSlot_, -1);
+    faultMark_ = std::exchange(other.faultMark_, ReadGuard::FaultMark(-1));
     recordSize_ = std::exchange(other.recordSize_, 0);
     recordCount_ = std::exchange(other.recordCount_, 0);
     byteSize_ = std::exchange(other.byteSize_, 0);
@@ -75,7 +75,7 @@ void RecordFile::Open(const DatabaseSource& database, const std::string& fileNam
     Fail(error.what());
   }
   data_ = source_->Data();
-  guardSlot_ = source_->GuardSlot();
+  faultMark_ = ReadGuard::FaultMark(source_->GuardSlot());
   byteSize_ = source_->Size();
   recordCount_ = byteSize_ / recordSize;
   open_ = true;
@@ -94,7 +94,7 @@ void RecordFile::WillNeed(std::int64_t first, std::int64_t count) const {
 
 void RecordFile::Close() {
   source_.reset();  // unmaps a mapped file
-  guardSlot_ = -1;
+  faultMark_ = ReadGuard::FaultMark(-1);
   data_ = nullptr;
   recordCount_ = 0;
   byteSize_ = 0;
@@ -111,19 +111,11 @@ std::optional<FileIdentity> RecordFile::IdentityNow() const {
   return source_->IdentityNow();
 }
 
-bool RecordFile::Faulted() const {
-  return ReadGuard::Faulted(guardSlot_);
+void RecordFile::FailChanged() const {
+  throw DatabaseError(Named() + " changed while it was being read; try again");
 }
 
-void RecordFile::CheckIntact() const {
-  if (Faulted()) throw DatabaseError(Named() + " changed while it was being read; try again");
-}
-
-const std::uint8_t* RecordFile::Record(std::int64_t n) const {
-  return Records(n, 1);
-}
-
-const std::uint8_t* RecordFile::Records(std::int64_t first, std::uint64_t count) const {
+const std::uint8_t* RecordFile::RecordsOrFail(std::int64_t first, std::uint64_t count) const {
   if (!open_) Fail("the file is not open");
   CheckIntact();
   if (first < 0) Fail("record " + std::to_string(first) + " is before the start of the file");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "viewer/database/byte_source.h"
 #include "viewer/database/database_source.h"
 #include "viewer/database/mapped_file.h"
+#include "viewer/database/read_guard.h"
 
 namespace hoofline {
 
@@ -63,8 +65,10 @@ class RecordFile {
   // Raises DatabaseError ("<folder>: CHART.IDX changed while it was being read; try again") when
   // a read of the mapping faulted because the file was cut (see ReadGuard). Every record look-up
   // checks this first; a store checks it again after copying values out of a record.
-  void CheckIntact() const;
-  bool Faulted() const;
+  void CheckIntact() const {
+    if (Faulted()) FailChanged();
+  }
+  bool Faulted() const { return faultMark_->load(std::memory_order_acquire); }
   // Raises DatabaseError naming the folder and this file with `cause`.
   [[noreturn]] void Fail(const std::string& cause) const;
   // "<folder>: <file>", as every message about this file begins.
@@ -75,10 +79,25 @@ class RecordFile {
 
   // Pointer to the RecordSize() bytes of record n; raises DatabaseError when n is negative or at
   // or past RecordCount(), or the file is not open.
-  const std::uint8_t* Record(std::int64_t n) const;
+  const std::uint8_t* Record(std::int64_t n) const { return Records(n, 1); }
   // Pointer to `count` consecutive records from record `first`, all checked at once, for walks
   // over many records without a check per record.
-  const std::uint8_t* Records(std::int64_t first, std::uint64_t count) const;
+  const std::uint8_t* Records(std::int64_t first, std::uint64_t count) const {
+    const auto start = static_cast<std::uint64_t>(first);
+    if (open_ && !Faulted() && first >= 0 && count != 0 && start < recordCount_ &&
+        count <= recordCount_ - start) {
+      return data_ + start * recordSize_;
+    }
+    return RecordsOrFail(first, count);
+  }
+  // The same `count` records for a hint that must never raise: nullptr when any of them lies
+  // outside the file, the file is not open or a read of it has faulted.
+  const std::uint8_t* RecordsIfInside(std::int64_t first, std::uint64_t count) const noexcept {
+    if (!open_ || first < 0 || Faulted()) return nullptr;
+    const auto start = static_cast<std::uint64_t>(first);
+    if (start >= recordCount_ || count > recordCount_ - start) return nullptr;
+    return data_ + start * recordSize_;
+  }
   // Record 0, which the searched files use as their header; a file too short to hold one raises
   // DatabaseError ("CHART.MAP: the file is too short for its header record (5 bytes, 8 needed)").
   const std::uint8_t* Header() const;
@@ -86,13 +105,17 @@ class RecordFile {
   std::uint64_t ByteSize() const { return byteSize_; }
 
  private:
+  // Records () for every case but a plain one: raises its errors, or gives an empty range.
+  const std::uint8_t* RecordsOrFail(std::int64_t first, std::uint64_t count) const;
+  [[noreturn]] void FailChanged() const;
+
   std::string fileName_;
   std::string diskName_;
   std::string folder_;
   std::string nameWarning_;
   std::unique_ptr<ByteSource> source_;
   // Taken from the source at open, so that a record look-up reads only these.
-  int guardSlot_ = -1;
+  const std::atomic<bool>* faultMark_ = ReadGuard::FaultMark(-1);
   std::size_t recordSize_ = 0;
   std::uint64_t recordCount_ = 0;
   std::uint64_t byteSize_ = 0;

@@ -90,6 +90,8 @@ void HorseReportWriter::Run(const std::string& name) {
   // here on leaves no count or selection pointing at slots it has reset.
   report.RaceCount = 0;
   report.SelectedRace = 0;
+  // The search of the newest start waits for the memory while the header is written.
+  ctx_.db.charts.PrefetchFind(horse.LastRace());
   WriteHeader(horse, key);
 
   // The horse's starts, newest first: each start found in the charts names the one before it.
@@ -113,6 +115,9 @@ void HorseReportWriter::Run(const std::string& name) {
       if (found.chart.TrainerNumber() != lastTrainer_) {
         ctx_.db.trainers.PrefetchName(found.chart.TrainerNumber());
       }
+      // The next start's key is known: its search waits for the memory while this line is
+      // written, and raises nothing (a store error still ends the report at that start).
+      if (i < kListedStarts) ctx_.db.charts.PrefetchFind(report.RaceKeys[i + 1]);
       WriteStart(i, found.chart);
     }
   }

@@ -45,17 +45,13 @@ ReportLine::ReportLine(std::string_view lineTemplate) {
               chars_.begin());
 }
 
-void ReportLine::Put(int column, std::string_view text) {
+void ReportLine::PutClipped(int column, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const long long col = static_cast<long long>(column) + static_cast<long long>(i);
     if (col < 1) continue;
     if (col > kWidth) break;
     chars_[static_cast<std::size_t>(col - 1)] = text[i];
   }
-}
-
-void ReportLine::Put(int column, char c) {
-  if (column >= 1 && column <= kWidth) chars_[static_cast<std::size_t>(column - 1)] = c;
 }
 
 char ReportLine::At(int column) const {
@@ -186,8 +182,11 @@ std::string FurlongText(std::uint16_t yards) {
 
 ShortText PersonColumnText(std::string_view name) {
   ShortText text;
-  for (const char c : name.substr(0, kPersonColumns))
-    Append(text, c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+  text.size = std::min(name.size(), kPersonColumns);
+  for (std::size_t i = 0; i < text.size; ++i) {
+    const char c = name[i];
+    text.chars[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  }
   return text;
 }
 

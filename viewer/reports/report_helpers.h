@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,12 +30,26 @@ class ReportLine {
 
   explicit ReportLine(std::string_view lineTemplate);
 
-  void Put(int column, std::string_view text);
-  void Put(int column, char c);
+  void Put(int column, std::string_view text) {
+    if (column >= 1 && column <= kWidth) {
+      const auto first = static_cast<std::size_t>(column - 1);
+      if (text.size() <= static_cast<std::size_t>(kWidth) - first) {
+        std::copy_n(text.data(), text.size(), chars_.begin() + static_cast<std::ptrdiff_t>(first));
+        return;
+      }
+    }
+    PutClipped(column, text);
+  }
+  void Put(int column, char c) {
+    if (column >= 1 && column <= kWidth) chars_[static_cast<std::size_t>(column - 1)] = c;
+  }
   char At(int column) const;
   std::string_view Text() const { return {chars_.data(), chars_.size()}; }
 
  private:
+  // Put for a text that reaches outside columns 1..80: only the part inside is written.
+  void PutClipped(int column, std::string_view text);
+
   std::array<char, kWidth> chars_{};
 };
 
