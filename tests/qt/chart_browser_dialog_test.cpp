@@ -249,8 +249,8 @@ TEST_F(ChartBrowserTest, KeysChooseADayAndTheTracksStayForTheNextOpening) {
 }
 
 // A day list built again between two openings (as after the database changed) with as many
-// lines as before: the window shows the new days from the top, none of them chosen, as it shows
-// any new day list.
+// lines as before: the window shows the new days, none of them chosen, as it shows any new day
+// list.
 TEST_F(ChartBrowserTest, ADayListBuiltAgainIsShownAnewEvenWithAsManyLines) {
   QStringList reopened, tracks;
   int linesBefore = 0, current = 0;

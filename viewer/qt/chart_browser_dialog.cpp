@@ -136,8 +136,9 @@ ChartBrowserDialog::ChartBrowserDialog(ChartBrowser& browser, Database& db,
       db_(db),
       globals_(globals),
       dateList_(MakeList(
-          "DateListBox", 112, kListWidth, true, this, [&browser] { return browser.DayLineCount(); },
-          [&browser](int line) { return browser.DayLine(line); })),
+          "DateListBox", 112, kListWidth, true, this,
+          [&days = browser] { return days.DayLineCount(); },
+          [&days = browser](int line) { return days.DayLine(line); })),
       trackList_(MakeRowList("TrackListBox", 368, kListWidth, this, trackRowsShown_)),
       raceList_(MakeRowList("RaceListBox", 632, kRaceListWidth, this, raceRowsShown_)) {
   setFixedSize(kWidth, kHeight);
@@ -215,8 +216,8 @@ void ChartBrowserDialog::keyPressEvent(QKeyEvent* event) {
 void ChartBrowserDialog::Prepare() {
   // FormCreate: the day list, once, at the first showing.
   if (!browser_.Created()) browser_.FormCreate(globals_);
-  // A day list built anew (the database changed since the last showing) is shown from its top
-  // with no day chosen; otherwise the list stays as the user left it.
+  // A day list built since the last showing (at the first, or again after the database
+  // changed) is shown anew with no day chosen; otherwise the list stays as it was left.
   if (dayListShown_ != browser_.DayListBuild()) {
     dayListShown_ = browser_.DayListBuild();
     AsListBox(dateList_)->LinesMadeAnew();

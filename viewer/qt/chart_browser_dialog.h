@@ -19,7 +19,8 @@ struct StartupGlobals;
 // day list is built when the window is first shown; choosing a day, by mouse or keys, shows its
 // tracks, choosing a track its races. Enter or a double-click on a race closes the window with
 // that race chosen (the viewer then shows its chart); Esc and the close box close it with
-// nothing chosen. Tab moves between the three lists.
+// nothing chosen. Tab moves between the three lists. Each list draws only the rows in view, their
+// texts asked of the core (the day list) or of the rows the window last showed.
 class ChartBrowserDialog : public ModalSideWindow {
   Q_OBJECT
 
