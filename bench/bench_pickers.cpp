@@ -63,13 +63,14 @@ void BM_TrainerPickerTyping(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainerPickerTyping)->Unit(benchmark::kMicrosecond);
 
-// The chart browser's day list made, then a day chosen and the races of its first track.
+// The chart browser's day list made and the texts of the 30 lines its window first shows;
+// then a day chosen and the races of its first track.
 void BM_ChartBrowserDays(benchmark::State& state) {
   LoadedDatabase loaded;
   for (auto _ : state) {
     ChartBrowser browser;
     browser.FormCreate(loaded.globals);
-    benchmark::DoNotOptimize(browser.DayLines().data());
+    for (int line = 0; line < 30; ++line) benchmark::DoNotOptimize(browser.DayLine(line));
   }
   state.counters["days"] = static_cast<double>(loaded.globals.ChartDayCount);
 }

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPrinter>
 #include <cstdio>
 #include <filesystem>
@@ -134,7 +134,11 @@ void BM_ChartBrowserOpening(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ChartBrowserOpening)->Arg(1786)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartBrowserOpening)
+    ->Arg(1786)
+    ->Arg(65535)
+    ->Arg(1500000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChartBrowserDayKey(benchmark::State& state) {
   const StartupGlobals globals = LongDayList(static_cast<int>(state.range(0)));
@@ -146,11 +150,41 @@ void BM_ChartBrowserDayKey(benchmark::State& state) {
   BrowserWindow window(browser, db, globals, &main);
   window.Open();
   window.dateList()->setFocus();
-  window.dateList()->setCurrentRow(static_cast<int>(state.range(0)) / 2);
+  window.dateList()->setCurrentIndex(
+      window.dateList()->model()->index(static_cast<int>(state.range(0)) / 2, 0));
   int step = 0;
   for (auto _ : state) SendKey(window.dateList(), ++step % 2 ? Qt::Key_Down : Qt::Key_Up);
 }
-BENCHMARK(BM_ChartBrowserDayKey)->Arg(1786)->Arg(65535)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartBrowserDayKey)
+    ->Arg(1786)
+    ->Arg(65535)
+    ->Arg(1500000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A letter typed on the day list that no line begins with: the list's search for a line that
+// begins with it reads every line once.
+void BM_ChartBrowserDayLetter(benchmark::State& state) {
+  const StartupGlobals globals = LongDayList(static_cast<int>(state.range(0)));
+  Database db;
+  QWidget main;
+  main.resize(1200, 800);
+  main.show();
+  ChartBrowser browser;
+  BrowserWindow window(browser, db, globals, &main);
+  window.Open();
+  window.dateList()->setFocus();
+  window.dateList()->setCurrentIndex(window.dateList()->model()->index(0, 0));
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(window.dateList(), &press);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ChartBrowserDayLetter)
+    ->Arg(1786)
+    ->Arg(65535)
+    ->Arg(1500000)
+    ->Unit(benchmark::kMillisecond);
 
 // The hard copy of a screen whose 60 printed rows are all full (127 characters), written as a
 // PDF file, as when no printer is installed.

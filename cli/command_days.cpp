@@ -68,7 +68,7 @@ int RunDaysCommand(int argc, char** argv) {
     }
     std::vector<int> lines;
     if (args.line) {
-      const long count = static_cast<long>(browser.DayLines().size());
+      const long count = browser.DayLineCount();
       if (*args.line >= count) {
         std::cerr << "hoofline days: no line " << *args.line << "; the day list has " << count
                   << " lines (0 to " << count - 1 << ")\n";

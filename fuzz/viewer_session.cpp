@@ -242,7 +242,7 @@ void Session::TickComboFilters(int count) {
 
 void Session::ClickBrowserDays() {
   ChartBrowser& browser = core_->chartBrowser;
-  const int days = std::min<int>(static_cast<int>(browser.DayLines().size()), options_.browserDays);
+  const int days = std::min<int>(browser.DayLineCount(), options_.browserDays);
   for (int line = 0; line < days; ++line) {
     browser.DateListBoxClick(globals_, line);
     ++report_.browserDays;

@@ -54,6 +54,7 @@ void SideWindowsTest::SetUp() {
   fx_.World().jockeys[rosario_ - 1].horses = std::vector<std::uint32_t>{bravo_, mike_};
   AddToWorld();
   fx_.Write(dir_.File("Data"));
+  DamageFiles(dir_.File("Data"));
 
   LoadOptions options;
   options.dataRoot = dir_.File("Data");

@@ -40,6 +40,8 @@ class SideWindowsTest : public ::testing::Test {
   void TearDown() override;
   // Adds a test's own people, horses and lists to the fixture before it is written.
   virtual void AddToWorld() {}
+  // Changes the written files of the fixture (in `dataFolder`) before they are loaded.
+  virtual void DamageFiles(const std::string& /*dataFolder*/) {}
 
   // The main window's name field gets `name` and Enter, as the user types them; returns once
   // the report is on GLASS.

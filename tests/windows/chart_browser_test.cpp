@@ -41,6 +41,28 @@ TEST(ChartBrowser, DayLinesNewestFirstAndNumberedTrackRowsBeforeAnyClick) {
   EXPECT_EQ(browser.DayLines()[1], DayText(16442));
   EXPECT_EQ(browser.DayLines()[2], DayText(16000));
   EXPECT_EQ(browser.TrackRows().front(), "1");
+  // One line at a time, as a list draws them.
+  ASSERT_EQ(browser.DayLineCount(), 3);
+  for (int line = 0; line < 3; ++line) EXPECT_EQ(browser.DayLine(line), browser.DayLines()[line]);
+  EXPECT_EQ(browser.DayLine(-1), "");
+  EXPECT_EQ(browser.DayLine(3), "");
+}
+
+TEST(ChartBrowser, EachBuildingOfTheDayListIsToldFromEveryOther) {
+  const StartupGlobals g = Globals({{16443, {2}}, {16442, {5}}});
+  ChartBrowser browser, other;
+  EXPECT_EQ(browser.DayListBuild(), 0u);
+  browser.FormCreate(g);
+  const std::uint64_t first = browser.DayListBuild();
+  EXPECT_NE(first, 0u);
+  other.FormCreate(g);
+  EXPECT_NE(other.DayListBuild(), first);
+  // The viewer makes its browser again when the database changed.
+  browser = ChartBrowser();
+  EXPECT_EQ(browser.DayListBuild(), 0u);
+  browser.FormCreate(g);
+  EXPECT_NE(browser.DayListBuild(), first);
+  EXPECT_NE(browser.DayListBuild(), other.DayListBuild());
 }
 
 TEST(ChartBrowser, ThreeTracksThenADayWithFewer) {
@@ -134,7 +156,7 @@ class RaceColumnTest : public ::testing::Test {
 TEST_F(RaceColumnTest, ATrackListsItsRacesInRaceNumberOrderFromBothRuns) {
   // The line of 9 March that holds Aqu.
   int line = -1;
-  for (int i = 0; i < static_cast<int>(browser.DayLines().size()); ++i) {
+  for (int i = 0; i < browser.DayLineCount(); ++i) {
     if (globals.ChartDays[i + 1] != day) continue;
     const std::vector<unsigned> tracks = ChartBrowser::TracksOf(globals, i);
     if (!tracks.empty() && tracks[0] == 2) line = i;

@@ -1,8 +1,9 @@
 #include "viewer/qt/chart_browser_dialog.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -11,7 +12,7 @@
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/message_box.h"
-#include "viewer/qt/cp437_text.h"
+#include "viewer/qt/core_line_model.h"
 #include "viewer/windows/chart_browser.h"
 #include "viewer/windows/window_keys.h"
 
@@ -25,13 +26,26 @@ constexpr int kCaptionTop = 6;
 constexpr int kCaptionHeight = 20;
 constexpr int kListTop = 28;
 
-// A list box: while no line is selected, the first movement key selects the first line; Enter
-// goes to `onEnter` when set.
-class ListBox : public QListWidget {
+// A list box over lines the core holds, drawing only the rows in view. While no line is
+// selected, the first movement key selects the first line; Enter goes to `onEnter` when set.
+// `onSelection` gets the selected line whenever a click or a movement key selects one (the list
+// taking the focus only marks a line, it selects none), unless the list's signals are blocked.
+class ListBox : public QListView {
  public:
-  using QListWidget::QListWidget;
+  ListBox(CoreLineModel::LineCount count, CoreLineModel::LineText text, QWidget* parent)
+      : QListView(parent),
+        lines_(new CoreLineModel(std::move(count), std::move(text), ChartBrowserDialog::kRowHeight,
+                                 this)) {
+    setModel(lines_);
+  }
 
   std::function<void()> onEnter;
+  std::function<void(int line)> onSelection;
+
+  // The core's lines were made anew, or only their texts changed.
+  void LinesMadeAnew() { lines_->Reset(); }
+  void TextsChanged() { lines_->TextsChanged(); }
+  int count() const { return lines_->rowCount(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -39,8 +53,8 @@ class ListBox : public QListWidget {
                                  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     const bool move =
         std::find(std::begin(kMoves), std::end(kMoves), event->key()) != std::end(kMoves);
-    if (move && selectedItems().isEmpty() && count() > 0) {
-      setCurrentRow(0);
+    if (move && selectionModel()->selectedIndexes().isEmpty() && count() > 0) {
+      selectionModel()->setCurrentIndex(lines_->index(0, 0), QItemSelectionModel::ClearAndSelect);
       event->accept();
       return;
     }
@@ -49,12 +63,23 @@ class ListBox : public QListWidget {
       event->accept();
       return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
   }
+
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    QListView::selectionChanged(selected, deselected);
+    if (signalsBlocked() || !onSelection) return;
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    if (!rows.isEmpty()) onSelection(rows.first().row());
+  }
+
+ private:
+  CoreLineModel* lines_;
 };
 
-ListBox* MakeList(const QString& name, int left, int width, bool bold, QWidget* parent) {
-  auto* list = new ListBox(parent);
+ListBox* MakeList(const QString& name, int left, int width, bool bold, QWidget* parent,
+                  CoreLineModel::LineCount count, CoreLineModel::LineText text) {
+  auto* list = new ListBox(std::move(count), std::move(text), parent);
   list->setObjectName(name);
   // Whole rows only: the viewport is exactly 30 rows high.
   const int height =
@@ -70,37 +95,36 @@ ListBox* MakeList(const QString& name, int left, int width, bool bold, QWidget* 
   return list;
 }
 
-void MakeCaption(const QString& text, const QListWidget* list, QWidget* parent) {
+// A list of rows the window keeps as it last showed them.
+ListBox* MakeRowList(const QString& name, int left, int width, QWidget* parent,
+                     const std::vector<std::string>& rows) {
+  return MakeList(
+      name, left, width, false, parent, [&rows] { return static_cast<int>(rows.size()); },
+      [&rows](int line) { return rows[static_cast<std::size_t>(line)]; });
+}
+
+void MakeCaption(const QString& text, const QListView* list, QWidget* parent) {
   auto* caption = new QLabel(text, parent);
   caption->setObjectName(list->objectName() + "Caption");
   caption->setFont(MappedPixelFont("Consolas", 16, true));
   caption->setGeometry(list->x(), kCaptionTop, list->width(), kCaptionHeight);
 }
 
-void SetRows(QListWidget* list, const std::vector<std::string>& rows, int rowHeight) {
-  if (list->count() != static_cast<int>(rows.size())) {
-    list->clear();
-    // Each row is made on its own and then added: a row made with the list as its parent gets
-    // its text before the list holds it, and the list then searches all its rows for it in
-    // vain, which over a long day list is every row searched for every row.
-    for (const std::string& text : rows) {
-      auto* row = new QListWidgetItem(FromCp437(text));
-      row->setSizeHint(QSize(0, rowHeight));
-      list->addItem(row);
-    }
-    return;
+// `list` shows `rows` from now on: anew (no line selected) when their number changed, only the
+// texts otherwise.
+void ShowRows(ListBox* list, std::vector<std::string>& shown,
+              const std::vector<std::string>& rows) {
+  const bool sameCount = shown.size() == rows.size();
+  shown = rows;
+  if (sameCount) {
+    list->TextsChanged();
+  } else {
+    list->LinesMadeAnew();
   }
-  for (int i = 0; i < list->count(); ++i) list->item(i)->setText(FromCp437(rows[i]));
 }
 
-// Runs `chosen` with the selected line whenever a click or a movement key selects one (the
-// list taking the focus only marks a line, it selects none).
-void OnSelection(QListWidget* list, QObject* receiver, std::function<void(int)> chosen) {
-  QObject::connect(list, &QListWidget::itemSelectionChanged, receiver,
-                   [list, chosen = std::move(chosen)] {
-                     const QList<QListWidgetItem*> selected = list->selectedItems();
-                     if (!selected.isEmpty()) chosen(list->row(selected.first()));
-                   });
+ListBox* AsListBox(QListView* list) {
+  return static_cast<ListBox*>(list);
 }
 
 }  // namespace
@@ -111,9 +135,12 @@ ChartBrowserDialog::ChartBrowserDialog(ChartBrowser& browser, Database& db,
       browser_(browser),
       db_(db),
       globals_(globals),
-      dateList_(MakeList("DateListBox", 112, kListWidth, true, this)),
-      trackList_(MakeList("TrackListBox", 368, kListWidth, false, this)),
-      raceList_(MakeList("RaceListBox", 632, kRaceListWidth, false, this)) {
+      dateList_(MakeList(
+          "DateListBox", 112, kListWidth, true, this,
+          [&days = browser] { return days.DayLineCount(); },
+          [&days = browser](int line) { return days.DayLine(line); })),
+      trackList_(MakeRowList("TrackListBox", 368, kListWidth, this, trackRowsShown_)),
+      raceList_(MakeRowList("RaceListBox", 632, kRaceListWidth, this, raceRowsShown_)) {
   setFixedSize(kWidth, kHeight);
   MakeCaption("Days", dateList_, this);
   MakeCaption("Tracks", trackList_, this);
@@ -122,23 +149,21 @@ ChartBrowserDialog::ChartBrowserDialog(ChartBrowser& browser, Database& db,
   setTabOrder(trackList_, raceList_);
 
   // The rows are filled when the window is first shown (Prepare), not at creation.
-  OnSelection(dateList_, this, [this](int line) { DateListBoxClick(line); });
-  OnSelection(trackList_, this, [this](int row) { TrackListBoxClick(row); });
+  AsListBox(dateList_)->onSelection = [this](int line) { DateListBoxClick(line); };
+  AsListBox(trackList_)->onSelection = [this](int row) { TrackListBoxClick(row); };
   // Enter on the day or track list chooses the line the list has marked.
-  for (QListWidget* list : {dateList_, trackList_}) {
-    static_cast<ListBox*>(list)->onEnter = [list] {
-      if (list->currentRow() < 0) return;
+  for (QListView* list : {dateList_, trackList_}) {
+    AsListBox(list)->onEnter = [list] {
+      if (!list->currentIndex().isValid()) return;
       list->clearSelection();
-      list->currentItem()->setSelected(true);
+      list->selectionModel()->select(list->currentIndex(), QItemSelectionModel::ClearAndSelect);
     };
   }
   // Enter on the races takes the line the list marks, selected or only framed as current (the
   // frame a list shows when it gets the focus by Tab is what the user sees as "this race").
-  static_cast<ListBox*>(raceList_)->onEnter = [this] {
-    RaceListBoxChoose(raceList_->currentRow());
-  };
-  connect(raceList_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { RaceListBoxChoose(raceList_->row(item)); });
+  AsListBox(raceList_)->onEnter = [this] { RaceListBoxChoose(raceList_->currentIndex().row()); };
+  connect(raceList_, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& index) { RaceListBoxChoose(index.row()); });
 }
 
 void ChartBrowserDialog::DateListBoxClick(int line) {
@@ -168,11 +193,11 @@ void ChartBrowserDialog::RaceListBoxChoose(int line) {
 }
 
 void ChartBrowserDialog::ShowTracks() {
-  SetRows(trackList_, browser_.TrackRows(), kRowHeight);
+  ShowRows(AsListBox(trackList_), trackRowsShown_, browser_.TrackRows());
 }
 
 void ChartBrowserDialog::ShowRaces() {
-  SetRows(raceList_, browser_.RaceRows(), kRowHeight);
+  ShowRows(AsListBox(raceList_), raceRowsShown_, browser_.RaceRows());
 }
 
 void ChartBrowserDialog::showEvent(QShowEvent* event) {
@@ -191,8 +216,12 @@ void ChartBrowserDialog::keyPressEvent(QKeyEvent* event) {
 void ChartBrowserDialog::Prepare() {
   // FormCreate: the day list, once, at the first showing.
   if (!browser_.Created()) browser_.FormCreate(globals_);
-  if (dateList_->count() != static_cast<int>(browser_.DayLines().size()))
-    SetRows(dateList_, browser_.DayLines(), kRowHeight);
+  // A day list built since the last showing (at the first, or again after the database
+  // changed) is shown anew with no day chosen; otherwise the list stays as it was left.
+  if (dayListShown_ != browser_.DayListBuild()) {
+    dayListShown_ = browser_.DayListBuild();
+    AsListBox(dateList_)->LinesMadeAnew();
+  }
   ShowTracks();
   ShowRaces();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "viewer/qt/side_windows.h"
 
-class QLabel;
-class QListWidget;
+class QListView;
 
 namespace hoofline {
 
@@ -16,7 +19,8 @@ struct StartupGlobals;
 // day list is built when the window is first shown; choosing a day, by mouse or keys, shows its
 // tracks, choosing a track its races. Enter or a double-click on a race closes the window with
 // that race chosen (the viewer then shows its chart); Esc and the close box close it with
-// nothing chosen. Tab moves between the three lists.
+// nothing chosen. Tab moves between the three lists. Each list draws only the rows in view, their
+// texts asked of the core (the day list) or of the rows the window last showed.
 class ChartBrowserDialog : public ModalSideWindow {
   Q_OBJECT
 
@@ -29,9 +33,9 @@ class ChartBrowserDialog : public ModalSideWindow {
   ChartBrowserDialog(ChartBrowser& browser, Database& db, const StartupGlobals& globals,
                      QWidget* mainWindow);
 
-  QListWidget* dateList() const { return dateList_; }
-  QListWidget* trackList() const { return trackList_; }
-  QListWidget* raceList() const { return raceList_; }
+  QListView* dateList() const { return dateList_; }
+  QListView* trackList() const { return trackList_; }
+  QListView* raceList() const { return raceList_; }
 
  protected:
   void Prepare() override;
@@ -50,9 +54,13 @@ class ChartBrowserDialog : public ModalSideWindow {
   ChartBrowser& browser_;
   Database& db_;
   const StartupGlobals& globals_;
-  QListWidget* dateList_;
-  QListWidget* trackList_;
-  QListWidget* raceList_;
+  // The track and race rows as the lists last showed them.
+  std::vector<std::string> trackRowsShown_;
+  std::vector<std::string> raceRowsShown_;
+  std::uint64_t dayListShown_ = 0;  // the building of the day list the list shows
+  QListView* dateList_;
+  QListView* trackList_;
+  QListView* raceList_;
 };
 
 }  // namespace hoofline

@@ -1,5 +1,10 @@
 #include "viewer/windows/chart_browser.h"
 
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstddef>
+
 #include "viewer/database/database_load.h"
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
@@ -14,15 +19,38 @@ ChartBrowser::ChartBrowser() {
 }
 
 void ChartBrowser::FormCreate(const StartupGlobals& globals) {
-  dayLines_.clear();
-  for (std::size_t i = 1; i <= globals.ChartDayCount && i < globals.ChartDays.size(); ++i) {
-    dayLines_.push_back(DayText(globals.ChartDays[i]));
+  static std::atomic<std::uint64_t> lastBuild{0};
+  const std::size_t end =
+      std::min<std::size_t>(std::size_t{globals.ChartDayCount} + 1, globals.ChartDays.size());
+  days_.clear();
+  if (end > 1) {
+    days_.assign(globals.ChartDays.begin() + 1,
+                 globals.ChartDays.begin() + static_cast<std::ptrdiff_t>(end));
   }
+  // A list model counts its rows in int.
+  if (days_.size() > static_cast<std::size_t>(INT_MAX)) days_.resize(INT_MAX);
+  dayListBuild_ = ++lastBuild;
   created_ = true;
 }
 
+int ChartBrowser::DayLineCount() const {
+  return static_cast<int>(days_.size());
+}
+
+std::string ChartBrowser::DayLine(int line) const {
+  if (line < 0 || line >= DayLineCount()) return {};
+  return DayText(days_[static_cast<std::size_t>(line)]);
+}
+
+std::vector<std::string> ChartBrowser::DayLines() const {
+  std::vector<std::string> lines;
+  lines.reserve(days_.size());
+  for (const DayNumber day : days_) lines.push_back(DayText(day));
+  return lines;
+}
+
 void ChartBrowser::DateListBoxClick(const StartupGlobals& globals, int line) {
-  if (line < 0 || line >= static_cast<int>(dayLines_.size())) return;
+  if (line < 0 || line >= DayLineCount()) return;
   std::vector<std::string> rows = TrackRowsFor(globals, line);
   if (rows.empty()) return;
   selectedDay_ = line;

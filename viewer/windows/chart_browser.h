@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "viewer/database/race_key.h"
 #include "viewer/windows/card_races.h"
 
 namespace hoofline {
@@ -21,14 +23,23 @@ class ChartBrowser {
 
   ChartBrowser();
 
-  // FormCreate: DayText of ChartDays rows 1..ChartDayCount, the newest day first.
+  // FormCreate: the day list, DayText of ChartDays rows 1..ChartDayCount, the newest day first.
+  // Only the days are kept; a line's text is made when it is asked for, so a damaged index
+  // with a line for every record costs two bytes a line.
   void FormCreate(const StartupGlobals& globals);
   bool Created() const { return created_; }
+  // Tells one building of the day list from any other, in this browser or one it was replaced
+  // by (0: not built): a view shows the lines anew when it changes.
+  std::uint64_t DayListBuild() const { return dayListBuild_; }
   // DateListBoxClick: the track rows of day line `line` (0-based); a line outside the list
   // changes nothing.
   void DateListBoxClick(const StartupGlobals& globals, int line);
 
-  const std::vector<std::string>& DayLines() const { return dayLines_; }
+  int DayLineCount() const;
+  // The text of day line `line` (0-based); empty outside the list.
+  std::string DayLine(int line) const;
+  // Every day line's text, for a listing of the whole list.
+  std::vector<std::string> DayLines() const;
   // Before the first click they read "1" to "30".
   const std::vector<std::string>& TrackRows() const { return trackRows_; }
   // TrackListBoxClick: the race column for the track on track row `row` of the chosen day; a
@@ -57,7 +68,8 @@ class ChartBrowser {
 
  private:
   bool created_ = false;
-  std::vector<std::string> dayLines_;
+  std::uint64_t dayListBuild_ = 0;
+  std::vector<DayNumber> days_;  // the day of each day line
   std::vector<std::string> trackRows_;
   std::vector<std::optional<unsigned>> trackNumbers_;
   std::vector<std::string> raceRows_;
