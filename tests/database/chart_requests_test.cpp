@@ -1,6 +1,7 @@
 // The chart search's request ahead for a race block that crosses a page of CHART.IDX: both
 // pages asked for in one request before the starter is read, each page once while the file is
-// open, and the same records found as without it.
+// open, and the same records found as without it. The hint for a search to come asks for its
+// block's pages however the block lies, under the same once-a-page rule.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,50 @@ TEST(ChartRequests, ABlockAcrossTwoPagesIsAskedForOnceBeforeItsStarterIsRead) {
   requests.ranges.clear();
   for (const RaceSpec& race : races) charts.ChartFind(race.key | 1);
   EXPECT_FALSE(requests.ranges.empty());
+}
+
+TEST(ChartRequests, AHintAsksForItsBlocksPagesOnceAndTheSearchAfterItAsksNothing) {
+  std::vector<RaceSpec> races;
+  for (unsigned k = 0; k < 100; ++k) races.push_back({KeyOf(16000 + k, 1, 1)});
+  MemoryDatabase files;
+  const std::vector<std::uint32_t> headers = testing::WriteCharts(files, races, {});
+  Requests requests;
+  const CountingDatabase counting(files, "CHART.IDX", requests);
+  Charts charts;
+  charts.ChartOpen(counting);
+
+  // Pages asked for so far, and the blocks inside one page asked for (which ChartFind alone
+  // never asks for).
+  std::set<std::uint64_t> asked;
+  int singlePageBlocks = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> expected;
+    for (std::size_t k = 0; k < races.size(); ++k) {
+      requests.ranges.clear();
+      charts.PrefetchFind(races[k].key | 1);
+      const std::uint64_t begin = std::uint64_t{32} * headers[k];
+      const std::uint64_t first = begin / kPage, last = (begin + kBlockBytes - 1) / kPage;
+      expected.clear();
+      if (pass == 0 && !(asked.count(first) && asked.count(last))) {
+        expected.emplace_back(begin, kBlockBytes);
+        asked.insert({first, last});
+        if (first == last) ++singlePageBlocks;
+      }
+      EXPECT_EQ(requests.ranges, expected) << "pass " << pass << ", hint " << k;
+      // The search the hint was made for finds the same record and asks for nothing more.
+      requests.ranges.clear();
+      const ChartFound found = charts.ChartFind(races[k].key | 1);
+      EXPECT_EQ(found.record, headers[k] + 1) << k;
+      EXPECT_TRUE(requests.ranges.empty()) << "pass " << pass << ", search " << k;
+    }
+  }
+  EXPECT_GT(singlePageBlocks, 0);
+
+  // A key in no run and a key of day 0xFFFF ask for nothing.
+  requests.ranges.clear();
+  charts.PrefetchFind(KeyOf(15000, 1, 1) | 1);
+  charts.PrefetchFind(KeyOf(0xFFFF, 1, 1) | 1);
+  EXPECT_TRUE(requests.ranges.empty());
 }
 
 }  // namespace

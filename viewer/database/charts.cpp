@@ -124,12 +124,13 @@ void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
 // header, runner-up and class record besides the starter; when the block crosses a page boundary
 // a cold report would wait twice for it. Both pages asked for in one request before the starter
 // is read cost one wait. The request costs a system call even when the pages are in memory, so
-// each page is asked for once while the file is open.
-void Charts::AskBlock(std::int64_t first) {
+// each page is asked for once while the file is open. `single` also asks for a block inside one
+// page: the request made ahead of a search to come, whose disk read overlaps the work between.
+void Charts::AskBlock(std::int64_t first, bool single) {
   const std::uint64_t begin = static_cast<std::uint64_t>(first) * idx_.RecordSize();
   const std::uint64_t end = begin + kBlockRecords * idx_.RecordSize() - 1;
   const std::uint64_t firstPage = begin / kPageBytes, lastPage = end / kPageBytes;
-  if (firstPage == lastPage || lastPage / 64 >= blockPageAsked_.size()) return;
+  if ((firstPage == lastPage && !single) || lastPage / 64 >= blockPageAsked_.size()) return;
   std::uint64_t& firstWord = blockPageAsked_[firstPage / 64];
   std::uint64_t& lastWord = blockPageAsked_[lastPage / 64];
   const std::uint64_t firstBit = std::uint64_t{1} << (firstPage % 64);
@@ -242,7 +243,7 @@ ChartFound Charts::ChartFind(RaceKey key) {
   // Checked before reading: a rejected match reads nothing.
   const std::uint32_t record = raceRecord + KeyEntryIndex(key);
   if (record == 0 || record >= kRecordLimit) return result;
-  AskBlock(raceRecord);
+  AskBlock(raceRecord, false);
   result.chart = ChartRead(record);
   result.record = record;
   return result;
@@ -254,6 +255,7 @@ void Charts::PrefetchFind(RaceKey key) {
   if (!SearchRuns<true, false>(key & ~kEntryBits, raceRecord)) return;
   const std::uint32_t record = raceRecord + KeyEntryIndex(key);
   if (record == 0 || record >= kRecordLimit) return;
+  AskBlock(raceRecord, true);
   const std::uint8_t* bytes = idx_.RecordsIfInside(record, 1);
   if (bytes != nullptr) __builtin_prefetch(bytes);
 }

@@ -41,7 +41,8 @@ class Charts {
   // read only for a race found.
   ChartFound ChartFind(RaceKey key);
   // Runs the search of ChartFind (key) from the cache and CHART.MAP and asks the memory for the
-  // CHART.IDX record it finds, so that a ChartFind (key) to come waits less: a hint that raises
+  // CHART.IDX record it finds, and the kernel for the pages of its race block (once a page while
+  // the file is open), so that a ChartFind (key) to come waits less: a hint that raises
   // no error, fills no cache and changes no result (it gives up where ChartFind would fail).
   void PrefetchFind(RaceKey key);
   // Asks the memory for CHART.IDX records first .. first + count - 1 (those inside the file) ahead
@@ -80,8 +81,8 @@ class Charts {
   template <bool kHint, bool kTraced>
   bool SearchRuns(RaceKey target, std::uint32_t& raceRecord);
   // Asks for the race block from CHART.IDX record `first` in one request when it spans two
-  // pages, once for each page while the file is open.
-  void AskBlock(std::int64_t first);
+  // pages (or, with `single`, lies inside one), once for each page while the file is open.
+  void AskBlock(std::int64_t first, bool single);
 
   RecordFile map_;
   RecordFile idx_;
