@@ -51,9 +51,8 @@ const Combinations& GeneratedList(int n) {
   return built;
 }
 
-void BM_ComboSort(benchmark::State& state) {
-  const Combinations& built = GeneratedList(static_cast<int>(state.range(0)));
-  const auto key = static_cast<ComboList::SortKey>(state.range(1));
+// Loads `built` afresh (untimed) and times one sort by `key`, each iteration.
+void TimeSorts(benchmark::State& state, const Combinations& built, ComboList::SortKey key) {
   ComboList list;
   for (auto _ : state) {
     state.PauseTiming();
@@ -62,6 +61,12 @@ void BM_ComboSort(benchmark::State& state) {
     list.SortComboList(key);
     benchmark::DoNotOptimize(list.Selected());
   }
+}
+
+void BM_ComboSort(benchmark::State& state) {
+  const Combinations& built = GeneratedList(static_cast<int>(state.range(0)));
+  const auto key = static_cast<ComboList::SortKey>(state.range(1));
+  TimeSorts(state, built, key);
 }
 BENCHMARK(BM_ComboSort)
     ->ArgNames({"", "key"})
@@ -87,14 +92,7 @@ Combinations ListHoldingTheMarkTimes(int copies) {
 void BM_ComboSortMarkRepeated(benchmark::State& state) {
   const Combinations built = ListHoldingTheMarkTimes(static_cast<int>(state.range(1)));
   const auto key = static_cast<ComboList::SortKey>(state.range(0));
-  ComboList list;
-  for (auto _ : state) {
-    state.PauseTiming();
-    list.Load(CombinationCaptions(ComboKind::Trainer, "BENCH"), built, 40000);
-    state.ResumeTiming();
-    list.SortComboList(key);
-    benchmark::DoNotOptimize(list.Selected());
-  }
+  TimeSorts(state, built, key);
 }
 BENCHMARK(BM_ComboSortMarkRepeated)
     ->ArgNames({"key", "copies"})
