@@ -3,6 +3,7 @@
 // A database whose chosen file lists the requests ahead that a store makes of its bytes, for
 // the tests of those requests.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,12 +14,16 @@
 #include "raw_fixture.h"
 #include "viewer/database/byte_source.h"
 #include "viewer/database/database_source.h"
+#include "viewer/database/keyed_search.h"
 
 namespace hoofline::testing {
 
 // The requests ahead that a store makes of one file's bytes, in order.
 struct Requests {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;  // offset, length
+  // When set: for each request, how many positions this trace held when it was made.
+  const SearchTrace* trace = nullptr;
+  std::vector<std::size_t> tracedBefore;
 };
 
 class CountingSource final : public ByteSource {
@@ -34,6 +39,8 @@ class CountingSource final : public ByteSource {
   void Advise(ReadAccess access) const override { inner_->Advise(access); }
   void WillNeed(std::uint64_t offset, std::uint64_t length) const override {
     requests_.ranges.emplace_back(offset, length);
+    if (requests_.trace != nullptr)
+      requests_.tracedBefore.push_back(requests_.trace->positions.size());
   }
 
  private:

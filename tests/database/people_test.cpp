@@ -1,16 +1,25 @@
 #include "viewer/database/people.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "counting_source.h"
 #include "raw_fixture.h"
 #include "viewer/database/database_error.h"
 
 namespace hoofline {
 namespace {
 
+using testing::CountingDatabase;
 using testing::kJockeyFiles;
 using testing::kTrainerFiles;
 using testing::PersonSpec;
+using testing::Requests;
 using testing::WritePeople;
 
 const std::string kNoName(48, '\x7F');
@@ -216,6 +225,138 @@ TEST(PersonStore, RunsReachingTwiceTheStartValueAreSearchedWhole) {
     EXPECT_EQ(jockeys.Find(nameOf(2 * i + 1)).record, 0x4100 + i + 1) << i;
   }
   EXPECT_EQ(jockeys.Find(nameOf(1) + "Z").record, 0u);
+}
+
+// 300 jockeys, person i (1..300) in IDX record i: the records lie on three pages (1..127, 128..255
+// and 256..300). jockey.MAP reaches number 300.
+void WriteManyJockeys(const testing::FilesTarget& files) {
+  std::vector<PersonSpec> main;
+  for (unsigned i = 1; i <= 300; ++i) {
+    std::string name = "JAAA";
+    for (unsigned k = 3, v = i; k >= 1; --k, v /= 26) name[k] = static_cast<char>('A' + v % 26);
+    main.push_back({name, static_cast<std::uint16_t>(i), {}});
+  }
+  WritePeople(files, kJockeyFiles, main, {});
+}
+
+// A name's IDX page is asked for once while the file is open, ahead of the name's reading; a
+// number with no name in the file asks for nothing. The names read are the same.
+TEST(PersonRequests, ANamesPageIsAskedForOnceWhileTheFileIsOpen) {
+  MemoryDatabase files;
+  WriteManyJockeys(files);
+  Requests requests;
+  const CountingDatabase counting(files, "jockey.IDX", requests);
+  Jockeys jockeys;
+  jockeys.JockeyOpen(counting);
+  Jockeys plain;
+  plain.JockeyOpen(files);
+
+  struct Case {
+    std::uint32_t number;
+    bool asks;
+  };
+  const Case cases[] = {
+      {5, true},       {5, false},             // asked for once
+      {100, false},                            // the same page as 5
+      {200, true},     {0x4000 | 200, false},  // flag bits above the mask: the same person
+      {300, true},                             // the last record
+      {0, false},      {301, false},           // no person 0; past the end of the MAP
+      {0x3FFF, false},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = requests.ranges.size();
+    jockeys.PrefetchName(c.number);
+    ASSERT_EQ(requests.ranges.size(), before + (c.asks ? 1 : 0)) << c.number;
+    if (c.asks) {
+      const std::uint32_t record = c.number & 0x3FFF;
+      EXPECT_EQ(requests.ranges.back(),
+                std::make_pair(std::uint64_t{32} * record, std::uint64_t{32}))
+          << c.number;
+    }
+    if (c.number <= 300) {
+      EXPECT_EQ(jockeys.JockeyName(c.number), plain.JockeyName(c.number)) << c.number;
+    }
+  }
+
+  // Reopened, the store asks again.
+  jockeys.JockeyOpen(counting);
+  requests.ranges.clear();
+  jockeys.PrefetchName(5);
+  EXPECT_EQ(requests.ranges.size(), 1u);
+}
+
+// The MAP is asked for in one request, up to the last record that numbers reach, once while the
+// file is open.
+TEST(PersonRequests, TheMapIsAskedForWholeOnceWhileTheFileIsOpen) {
+  struct Case {
+    const testing::PersonFiles& files;
+    std::uint64_t fileBytes;  // 0: as written for one person, number 7 (16 bytes)
+    std::uint64_t bytes;
+  };
+  const Case cases[] = {
+      {kJockeyFiles, 0, 16},
+      {kTrainerFiles, 0, 16},
+      // Longer than the numbers reach: two bytes for every number the mask lets through.
+      {kJockeyFiles, 100000, 2 * 0x4000},
+      {kTrainerFiles, 100000, 2 * 0x8000},
+  };
+  for (const Case& c : cases) {
+    MemoryDatabase files;
+    WritePeople(files, c.files, {{"ADAMS", 7, {}}}, {});
+    if (c.fileBytes != 0) {
+      testing::Bytes map = *files.Find(c.files.map);
+      map.resize(c.fileBytes, 0);
+      testing::WriteFile(files, c.files.map, map);
+    }
+    Requests requests;
+    const CountingDatabase counting(files, c.files.map, requests);
+    auto expectOneRequest = [&](const PersonStore& store) {
+      requests.ranges.clear();
+      store.PrefetchMap();
+      store.PrefetchMap();
+      EXPECT_EQ(requests.ranges,
+                (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, c.bytes}}))
+          << c.files.map;
+    };
+    if (&c.files == &kJockeyFiles) {
+      Jockeys jockeys;
+      jockeys.JockeyOpen(counting);
+      expectOneRequest(jockeys);
+      jockeys.JockeyOpen(counting);  // reopened: asked again
+      expectOneRequest(jockeys);
+    } else {
+      Trainers trainers;
+      trainers.TrainerOpen(counting);
+      expectOneRequest(trainers);
+      trainers.TrainerOpen(counting);
+      expectOneRequest(trainers);
+    }
+  }
+}
+
+// On files cut while they are mapped the requests raise nothing; the name read after them ends
+// with the error it gives without them.
+TEST(PersonRequests, RequestsOverFilesCutWhileTheyAreMappedRaiseNothing) {
+  for (const char* cut : {"jockey.IDX", "jockey.MAP"}) {
+    testing::TempFolder folder;
+    WriteManyJockeys(folder.Path());
+    Jockeys jockeys;
+    jockeys.JockeyOpen(folder.Path());
+    ASSERT_EQ(::truncate((folder.Path() + cut).c_str(), 0), 0);
+    EXPECT_NO_THROW({
+      jockeys.PrefetchMap();
+      for (const std::uint32_t number : {5u, 200u, 300u, 301u, 0u}) jockeys.PrefetchName(number);
+    }) << cut;
+    const std::string changed = testing::InFolder(
+        folder.Path(), std::string(cut) + " changed while it was being read; try again");
+    std::string error;
+    try {
+      (void)jockeys.JockeyName(200);
+    } catch (const DatabaseError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, changed) << cut;
+  }
 }
 
 }  // namespace

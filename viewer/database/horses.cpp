@@ -97,6 +97,25 @@ void Horses::AskAround(std::int64_t p) const {
             pageAsked_.begin() + static_cast<std::ptrdiff_t>(lastPage) + 1, 1);
 }
 
+// A top level of the search waits for the disk when cold, and the next level's position is known
+// only once it has been compared: each level would wait after the other. Both positions the next
+// level may probe are asked for before this one is read, so that its wait overlaps this one's.
+// A probe reached with a step of s lies at an odd multiple of s (the start value is a power of
+// two), so its children lie s / 2 either side. Children the narrowed window will cover, children
+// outside the run and children whose names are kept are not asked for; each page once.
+void Horses::AskChildren(std::int64_t p, const SearchRun& run) const {
+  const std::int64_t half = (p & -p) / 2;
+  if (half <= kNarrowed || pageAsked_.empty()) return;
+  for (const std::int64_t child : {p - half, p + half}) {
+    if (child < run.lo || child > run.hi) continue;
+    const auto page = static_cast<std::size_t>(child / kCacheStride);
+    if (page >= pageAsked_.size() || pageAsked_[page]) continue;
+    if (page < nameCacheFilled_.size() && nameCacheFilled_[page]) continue;
+    idx_.WillNeed(child, 1);
+    pageAsked_[page] = 1;
+  }
+}
+
 void Horses::PrefetchAhead(std::int64_t p, std::int64_t step) const {
   if (step < 4 || step > kCacheStride) return;
   const std::int64_t half = step / 2, quarter = step / 4;
@@ -126,9 +145,11 @@ HorseFound Horses::HorseFind(const std::string& name) const {
   const std::optional<PackedTarget> packed = PackedTarget::Of(target, length);
   std::int64_t previous = -1;
   bool askedAhead = false;
+  SearchRun run;
   auto compare = [&](std::int64_t p, Probe probe) -> int {
     if (probe == Probe::Inside) {
       if (trace_ != nullptr) trace_->positions.push_back(p);
+      AskChildren(p, run);
       if (!askedAhead && previous >= 0 && std::abs(p - previous) <= kNarrowed) {
         AskAround(p);
         askedAhead = true;
@@ -152,11 +173,12 @@ HorseFound Horses::HorseFind(const std::string& name) const {
 
   const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
   const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
-  std::optional<std::int64_t> found =
-      HalvingSearch(kSearchStart, SearchRun{1, main}, compare, moved);
+  run = SearchRun{1, main};
+  std::optional<std::int64_t> found = HalvingSearch(kSearchStart, run, compare, moved);
   if (!found) {
     inMainRun = false;
-    found = HalvingSearch(kSearchStart, SearchRun{main + 1, main + added}, compare, moved);
+    run = SearchRun{main + 1, main + added};
+    found = HalvingSearch(kSearchStart, run, compare, moved);
   }
   idx_.CheckIntact();  // names compared straight from the file: none of a cut one counts
   if (found) result.record = static_cast<std::int32_t>(*found);

@@ -74,6 +74,9 @@ class Horses {
   const std::uint8_t* NameAt(std::int64_t p) const;
   // Asks for the records around p ahead of the search's last levels, once for each page.
   void AskAround(std::int64_t p) const;
+  // Asks for the pages of the two positions the search may probe after p, where the run holds
+  // them, before p is read: a hint, once for each page.
+  void AskChildren(std::int64_t p, const SearchRun& run) const;
   // Below the cached levels, asks the memory for the records the search may probe two levels
   // after p, reached with a step of `step`, so that each level's wait overlaps the next one's.
   void PrefetchAhead(std::int64_t p, std::int64_t step) const;

@@ -17,6 +17,7 @@ const PersonStoreKind kTrainerKind{"trainer.IDX", "trainer.MAP",      "Barn.MAP"
 namespace {
 constexpr std::size_t kNameChars = 48;
 constexpr std::size_t kSearchedChars = 16;
+constexpr std::size_t kRecordsPerPage = 4096 / 32;  // IDX records in a page of memory
 const std::string kNoName(kNameChars, '\x7F');
 }  // namespace
 
@@ -37,6 +38,8 @@ void PersonStore::Open(const DatabaseSource& source) {
   addedCount_ = LoadLE16(header + 2);
   listIdx_.Open(source, kind_.listIdxName, 4, kRandom);
   listMap_.Open(source, kind_.listMapName, 4, kRandom);
+  idxPageAsked_.reset();
+  mapAsked_ = false;
   open_ = true;
 }
 
@@ -148,7 +151,18 @@ void PersonStore::PrefetchName(std::uint32_t number) const {
   const std::uint32_t j = number & kind_.numberMask;
   if (j == 0 || j >= map_.RecordCount() || map_.Faulted() || idx_.Faulted()) return;
   const std::uint16_t v = LoadLE16(map_.Record(j));
-  if (v != 0 && v < idx_.RecordCount()) __builtin_prefetch(idx_.Record(v));
+  if (v == 0 || v >= idx_.RecordCount()) return;
+  __builtin_prefetch(idx_.Record(v));
+  const std::size_t page = v / kRecordsPerPage;
+  if (idxPageAsked_[page]) return;  // the request is a system call even for a page in memory
+  idx_.WillNeed(v, 1);
+  idxPageAsked_[page] = true;
+}
+
+void PersonStore::PrefetchMap() const {
+  if (mapAsked_) return;
+  map_.WillNeed(0, std::int64_t{kind_.numberMask} + 1);
+  mapAsked_ = true;
 }
 
 std::uint32_t PersonStore::ListMapRead(std::uint32_t number) const {

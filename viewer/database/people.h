@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,9 +54,13 @@ class PersonStore {
   // The halving search for the first 16 characters of `name` (any letter case) over the main
   // run, then the added run.
   PersonFound Find(const std::string& name) const;
-  // Asks the memory for the records a later NameInto (number) reads: a hint that changes no
-  // result and raises no error.
+  // Asks for the records a later NameInto (number) reads: the memory for both, and the disk for
+  // the IDX page (once for each page while the file is open), so that a cold page is read while
+  // other work goes on. A hint that changes no result and raises no error.
   void PrefetchName(std::uint32_t number) const;
+  // Asks the disk, in one request, for the MAP records that person numbers reach (at most
+  // 64 kB): every report reads a few of them. Made once while the file is open; a hint.
+  void PrefetchMap() const;
   std::uint32_t ListMapRead(std::uint32_t number) const;  // ListStart
   std::uint32_t ListIdxRead(std::uint32_t n) const;       // ListCount or a Horse
   // The horse list of person `number`: ListIdxRead (S + 1) .. (S + N), S the low 16 bits of
@@ -86,6 +91,10 @@ class PersonStore {
   std::uint16_t addedCount_ = 0;
   bool open_ = false;
   SearchTrace* trace_ = nullptr;
+  // The IDX pages (128 records) that PrefetchName has asked for, and whether the MAP has been;
+  // a MAP number reaches record 65,535 at most.
+  mutable std::bitset<65536 / 128> idxPageAsked_;
+  mutable bool mapAsked_ = false;
 };
 
 extern const PersonStoreKind kJockeyKind;

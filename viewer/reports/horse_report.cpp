@@ -72,6 +72,9 @@ void HorseReportWriter::Run(const std::string& name) {
 
   HorseRecord horse;
   std::string key;
+  // Every report reads the people's small MAP files: from the disk while the name is searched.
+  ctx_.db.trainers.PrefetchMap();
+  ctx_.db.jockeys.PrefetchMap();
   if (!FindHorse(shown, horse, key)) return;
 
   // The horse is now the one shown: the history, the current horse and people, the title.
