@@ -1,5 +1,7 @@
 #include "viewer/database/chart_day_walk.h"
 
+#include <array>
+
 #include "viewer/database/byte_order.h"
 
 namespace hoofline {
@@ -27,10 +29,10 @@ std::uint64_t LoadLE64(const std::uint8_t* p) {
 }
 
 // The day is compared as its two bytes lie in the record (read the other way round), and a race
-// is marked by its track field (the top seven bits of the key's third byte, the track number
-// rotated left by one place): both are turned into a DayNumber and track columns only once per
-// stretch. Four records on the stretch's day are recognised with one test, so that a record costs
-// little more than the load of its key and one store.
+// is marked by the key's third byte as it lies (the track field in its top seven bits, the track
+// number rotated left by one place): both are turned into a DayNumber and track flags only once
+// per stretch. Four records on the stretch's day are recognised with one test, so that a record
+// costs little more than the load of its key, the load of its third byte and one store.
 class StretchWalk {
  public:
   StretchWalk(std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks)
@@ -47,10 +49,10 @@ class StretchWalk {
       const std::uint64_t differ = (LoadLE64(r) ^ day) | (LoadLE64(r + 8) ^ day) |
                                    (LoadLE64(r + 16) ^ day) | (LoadLE64(r + 24) ^ day);
       if ((differ & 0xFFFF) == 0) {
-        marks[r[26] >> 1] = 1;
-        marks[r[18] >> 1] = 1;
-        marks[r[10] >> 1] = 1;
-        marks[r[2] >> 1] = 1;
+        marks[r[26]] = 1;
+        marks[r[18]] = 1;
+        marks[r[10]] = 1;
+        marks[r[2]] = 1;
         continue;
       }
       for (std::uint64_t k = 4; k-- > 0;) WalkOne(r + kRecordSize * k, day, marks);
@@ -60,7 +62,7 @@ class StretchWalk {
   }
 
  private:
-  using Marks = std::array<std::uint8_t, 128>;  // by track field
+  using Marks = std::array<std::uint8_t, 256>;  // by the key's third byte
 
   // One record: a new stretch when its day differs from the current one, then its track.
   void WalkOne(const std::uint8_t* record, std::uint16_t& day, Marks& marks) {
@@ -69,18 +71,20 @@ class StretchWalk {
       Close(day, marks);
       day = recordDay;
     }
-    marks[record[2] >> 1] = 1;
+    marks[record[2]] = 1;
   }
 
-  // Appends the stretch's row and clears the marks for the next one. Field 2t holds track t,
-  // field 2t + 1 track t + 64.
+  // Appends the stretch's row and clears the marks for the next one. Track t below 64 is field
+  // 2t (third bytes 4t and 4t + 1), track t + 64 field 2t + 1 (third bytes 4t + 2 and 4t + 3).
   void Close(std::uint16_t day, Marks& marks) {
     days_.push_back(static_cast<DayNumber>((day >> 8) | (day << 8)));
-    TrackFlags& row = tracks_.emplace_back();
-    for (std::size_t t = 0; t < 64; ++t) {
-      row[t] = marks[2 * t];
-      row[t + 64] = marks[2 * t + 1];
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (unsigned t = 0; t < 64; ++t) {
+      low |= std::uint64_t{static_cast<std::uint8_t>(marks[4 * t] | marks[4 * t + 1])} << t;
+      high |= std::uint64_t{static_cast<std::uint8_t>(marks[4 * t + 2] | marks[4 * t + 3])} << t;
     }
+    tracks_.push_back(TrackFlags(high) << 64 | TrackFlags(low));
     marks.fill(0);
   }
 
