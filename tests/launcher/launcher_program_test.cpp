@@ -1,9 +1,14 @@
 // Hoofline16 as a user runs it: the built program in a temporary profile folder, with stand-ins
 // for the programs it starts.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QLibraryInfo>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -112,6 +117,28 @@ class LauncherProgramTest : public ::testing::Test {
     auto process = std::make_unique<test::ChildProcess>(launcher_, environment, output);
     EXPECT_TRUE(process->started());
     return process;
+  }
+
+  struct BuiltRun {
+    bool ended = false;
+    int status = -1;  // -1: ended by a signal (the window library's abort among them)
+    std::string output;
+  };
+  // The built `program` (a path under the build folder) run to its end in the launcher's
+  // environment without its QT_QPA_PLATFORM, with `extra` added.
+  BuiltRun RunBuilt(const std::string& program, const std::vector<std::string>& extra) const {
+    std::vector<std::string> environment = Environment("64");
+    std::erase_if(environment,
+                  [](const std::string& v) { return v.starts_with("QT_QPA_PLATFORM="); });
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    const std::string output = profile_ + "/built-run.txt";
+    fs::remove(output);
+    test::ChildProcess process(std::string(HOOFLINE_BINARY_DIR) + program, environment, output);
+    BuiltRun run;
+    run.ended = process.WaitForEnd(20);
+    run.status = process.exitStatus();
+    run.output = ReadText(output);
+    return run;
   }
 
   // The lock as another launcher would hold it.
@@ -284,16 +311,10 @@ TEST_F(LauncherProgramTest, NoDisplayEndsBothProgramsWithTheMessageAndStatus1) {
       {"/viewer/qt/Hoofline32", {"DISPLAY=", "WAYLAND_DISPLAY="}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> environment;
-    for (const std::string& variable : Environment("64"))
-      if (!variable.starts_with("QT_QPA_PLATFORM=")) environment.push_back(variable);
-    environment.insert(environment.end(), c.extra.begin(), c.extra.end());
-    const std::string output = profile_ + "/nodisplay.txt";
-    fs::remove(output);
-    test::ChildProcess program(std::string(HOOFLINE_BINARY_DIR) + c.program, environment, output);
-    ASSERT_TRUE(program.WaitForEnd(20)) << c.program;
-    EXPECT_EQ(program.exitStatus(), 1) << c.program << ReadText(output);
-    EXPECT_EQ(ReadText(output),
+    const BuiltRun run = RunBuilt(c.program, c.extra);
+    ASSERT_TRUE(run.ended) << c.program;
+    EXPECT_EQ(run.status, 1) << c.program << run.output;
+    EXPECT_EQ(run.output,
               "Hoofline needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)\n")
         << c.program;
   }
@@ -322,19 +343,97 @@ TEST_F(LauncherProgramTest, AnUnreachableDisplayEndsBothProgramsWithTheMessageAn
   };
   ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X987")) << "an X server runs at :987";
   for (const Case& c : cases) {
-    std::vector<std::string> environment;
-    for (const std::string& variable : Environment("64"))
-      if (!variable.starts_with("QT_QPA_PLATFORM=")) environment.push_back(variable);
-    environment.insert(environment.end(), c.extra.begin(), c.extra.end());
-    const std::string output = profile_ + "/unreachable.txt";
-    fs::remove(output);
-    test::ChildProcess program(std::string(HOOFLINE_BINARY_DIR) + c.program, environment, output);
-    ASSERT_TRUE(program.WaitForEnd(20)) << c.program;
-    EXPECT_EQ(program.exitStatus(), 1) << c.program << ReadText(output);
-    EXPECT_EQ(ReadText(output),
-              "Hoofline needs a graphical display (" + std::string(c.message) + ")\n")
+    const BuiltRun run = RunBuilt(c.program, c.extra);
+    ASSERT_TRUE(run.ended) << c.program;
+    EXPECT_EQ(run.status, 1) << c.program << run.output;
+    EXPECT_EQ(run.output, "Hoofline needs a graphical display (" + std::string(c.message) + ")\n")
         << c.program;
   }
+  EXPECT_FALSE(fs::exists(log())) << "nothing was started";
+}
+
+// A display that answers but turns the window library away (an X server that wants a cookie the
+// user does not have, a platform that is not installed) is said as plainly, with status 1, never
+// with the window library's abort. The same server lets in a client with its cookie.
+TEST_F(LauncherProgramTest, ADisplayThatTurnsTheProgramsAwayEndsThemWithTheMessageAndStatus1) {
+  const fixture::XvfbServer xvfb(fixture::XAccess::kCookie);
+  if (!xvfb.started()) GTEST_SKIP() << "no Xvfb here";
+  fs::create_directories(desktop());
+  const std::string wrongCookie = profile_ + "/wrong-Xauthority";
+  fixture::WriteXAuthority(wrongCookie, "not the cookie!!");
+  const std::string display = "DISPLAY=" + xvfb.display();
+  struct Case {
+    const char* program;
+    std::vector<std::string> extra;
+    std::string message;  // empty: the program starts
+  } cases[] = {
+      {"/launcher/qt/Hoofline16",
+       {display, "XAUTHORITY=" + profile_ + "/none"},
+       display + " cannot be used"},
+      {"/viewer/qt/Hoofline32",
+       {display, "XAUTHORITY=" + profile_ + "/none"},
+       display + " cannot be used"},
+      {"/launcher/qt/Hoofline16",
+       {display, "XAUTHORITY=" + wrongCookie},
+       display + " cannot be used"},
+      {"/viewer/qt/Hoofline32",
+       {display, "XAUTHORITY=" + wrongCookie, "QT_QPA_PLATFORM=xcb"},
+       display + " cannot be used"},
+      {"/launcher/qt/Hoofline16",
+       {display, "XAUTHORITY=" + profile_ + "/none", "QT_QPA_PLATFORM=nonesuch"},
+       "QT_QPA_PLATFORM=nonesuch cannot be used"},
+      {"/viewer/qt/Hoofline32",
+       {"QT_QPA_PLATFORM=nonesuch"},
+       "QT_QPA_PLATFORM=nonesuch cannot be used"},
+      {"/launcher/qt/Hoofline16", {display, "XAUTHORITY=" + xvfb.authority()}, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(log());
+    const BuiltRun run = RunBuilt(c.program, c.extra);
+    const std::string what = std::string(c.program) + " " + c.extra.back();
+    ASSERT_TRUE(run.ended) << what;
+    if (c.message.empty()) {
+      EXPECT_EQ(run.status, 0) << what << run.output;
+      EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"}) << what;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1) << what << run.output;
+    // The window library's own lines (the X library's refusal among them) may come first; the
+    // message ends the output, and the library's fatal account is not given.
+    EXPECT_TRUE(run.output.ends_with("Hoofline needs a graphical display (" + c.message + ")\n"))
+        << what << run.output;
+    EXPECT_EQ(run.output.find("failed to start"), std::string::npos) << what << run.output;
+    EXPECT_FALSE(fs::exists(log())) << what << ": nothing was started";
+  }
+}
+
+// Only a Wayland display that answers, and no Wayland platform in the window library: said as
+// plainly as an X server that turns the programs away.
+TEST_F(LauncherProgramTest, AWaylandDisplayWithoutTheWaylandPlatformEndsBothProgramsPlainly) {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+  if (!platforms.entryList({"*wayland*"}, QDir::Files).isEmpty()) {
+    GTEST_SKIP() << "the Wayland platform is installed: it would wait for an answer that the "
+                    "stand-in compositor never gives";
+  }
+  // A socket that takes connections where a compositor's would be.
+  const int compositor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(compositor, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = runtime() + "/wayland-hoofline";
+  ASSERT_LT(path.size(), sizeof(address.sun_path));
+  std::copy(path.begin(), path.end(), address.sun_path);
+  ASSERT_EQ(::bind(compositor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(::listen(compositor, 8), 0);
+  for (const char* program : {"/launcher/qt/Hoofline16", "/viewer/qt/Hoofline32"}) {
+    const BuiltRun run = RunBuilt(program, {"WAYLAND_DISPLAY=wayland-hoofline"});
+    ASSERT_TRUE(run.ended) << program;
+    EXPECT_EQ(run.status, 1) << program << run.output;
+    EXPECT_TRUE(run.output.ends_with(
+        "Hoofline needs a graphical display (WAYLAND_DISPLAY=wayland-hoofline cannot be used)\n"))
+        << program << run.output;
+  }
+  ::close(compositor);
   EXPECT_FALSE(fs::exists(log())) << "nothing was started";
 }
 
