@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/cp437.h"
+#include "common/fixed_text.h"
 
 namespace hoofline::testing {
 
@@ -49,11 +50,6 @@ bool LoadedReports::ShowChart(std::uint16_t selected) {
   nav.ChartStepped = true;
   ChartReportContext ctx = ChartContext();
   return ChartReport(ctx);
-}
-
-std::string RightTrimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
 }
 
 std::string Columns(const std::string& row, int first, int count) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/fixed_text.h"
 #include "viewer/windows/horse_history.h"
 
 namespace hoofline::history_lists {
@@ -20,13 +21,6 @@ std::string Folded(std::string text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
 }
 
 bool IsNameCharacter(char c) {

@@ -1,6 +1,7 @@
 #include "tests/support/viewer/core_world.h"
 
 #include "common/cp437.h"
+#include "common/fixed_text.h"
 
 namespace hoofline::testing {
 
@@ -17,11 +18,6 @@ CoreWorld::CoreWorld() {
 void CoreWorld::Load(const fixture::FixtureDatabase& fixture, std::uint16_t today) {
   fixture.Write(dir.Path());
   Start(dir.Path() + "/", today);
-}
-
-std::string RightTrimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
 }
 
 std::string CoreWorld::Row(int n) const {
