@@ -21,6 +21,7 @@
 
 #include "platform/single_instance_lock.h"
 #include "tests/launcher/launcher_process.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 
@@ -32,27 +33,11 @@ using Lines = std::vector<std::string>;
 
 constexpr char kRefusal[] = "Whoa!  Only one instance of Hoofline16.EXE at a time.";
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 Lines ReadLines(const std::string& path) {
-  std::istringstream in(ReadText(path));
+  std::istringstream in(test::ReadWholeFile(path));
   Lines lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-Lines Entries(const std::string& folder) {
-  Lines names;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string KeyValue(const std::string& text, const std::string& key) {
@@ -137,7 +122,7 @@ class LauncherProgramTest : public ::testing::Test {
     BuiltRun run;
     run.ended = process.WaitForEnd(20);
     run.status = process.exitStatus();
-    run.output = ReadText(output);
+    run.output = test::ReadWholeFile(output);
     return run;
   }
 
@@ -168,28 +153,31 @@ TEST_F(LauncherProgramTest, On64BitStartsTheViewerOnceFromTheDataFolderAndEndsBy
 
   auto launcher = Start(environment, profile_ + "/out.txt");
   ASSERT_TRUE(launcher->WaitForEnd(20)) << "the launcher did not end by itself";
-  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
 
   EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
-  EXPECT_EQ(Entries(profile_ + "/Schreibtisch"), Lines{"Quillmoor HOOFLINE-32.desktop"});
-  EXPECT_TRUE(Entries(desktop()).empty());
-  const std::string shortcut = ReadText(profile_ + "/Schreibtisch/Quillmoor HOOFLINE-32.desktop");
+  EXPECT_EQ(test::FolderEntries(profile_ + "/Schreibtisch"),
+            Lines{"Quillmoor HOOFLINE-32.desktop"});
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty());
+  const std::string shortcut =
+      test::ReadWholeFile(profile_ + "/Schreibtisch/Quillmoor HOOFLINE-32.desktop");
   EXPECT_EQ(KeyValue(shortcut, "Exec"), data_ + "/Exec/Hoofline32");
   EXPECT_EQ(KeyValue(shortcut, "Path"), data_ + "/Exec");
-  EXPECT_EQ(ReadText(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
 }
 
 TEST_F(LauncherProgramTest, On32BitWritesBothShortcutsAndStartsDuskcrateOnTheDataFolder) {
   fs::create_directories(desktop());
   auto launcher = Start(Environment("32"), profile_ + "/out.txt");
   ASSERT_TRUE(launcher->WaitForEnd(20));
-  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
 
   EXPECT_EQ(ReadLines(log()), Lines{"Code/Duskcrate|" + canonicalData() + "|1|[Data/]"});
-  EXPECT_EQ(Entries(desktop()),
+  EXPECT_EQ(test::FolderEntries(desktop()),
             (Lines{"Quillmoor HOOFLINE-16.desktop", "Quillmoor HOOFLINE-32.desktop"}));
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-16.desktop"), "Exec"), launcher_);
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-16.desktop"), "Exec"),
+            launcher_);
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
             data_ + "/Exec/Hoofline32");
 }
 
@@ -205,7 +193,7 @@ TEST_F(LauncherProgramTest, SecondLauncherWaitsThenRefusesWhileTheLockIsHeld) {
   // The message box now waits for the user; nothing else happened.
   EXPECT_TRUE(second->Running());
   EXPECT_FALSE(fs::exists(log()));
-  EXPECT_TRUE(Entries(desktop()).empty());
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty());
 }
 
 TEST_F(LauncherProgramTest, SecondLauncherProceedsWhenTheHolderEndsInTime) {
@@ -213,14 +201,14 @@ TEST_F(LauncherProgramTest, SecondLauncherProceedsWhenTheHolderEndsInTime) {
   SingleInstanceLock first = HoldLauncherLock();
   auto second = Start(Environment("64"), profile_ + "/out.txt");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(Entries(desktop()).empty()) << "it went on while the lock was held";
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty()) << "it went on while the lock was held";
   first.Release();
 
   ASSERT_TRUE(second->WaitForEnd(20));
   EXPECT_EQ(second->exitStatus(), 0);
   EXPECT_EQ(ReadLines(log()).size(), 1u);
-  EXPECT_EQ(Entries(desktop()), Lines{"Quillmoor HOOFLINE-32.desktop"});
-  EXPECT_EQ(ReadText(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::FolderEntries(desktop()), Lines{"Quillmoor HOOFLINE-32.desktop"});
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
 }
 
 TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
@@ -230,7 +218,8 @@ TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
   std::ofstream(profile_ + "/elsewhere") << "not a folder\n";
   auto stuck = Start(Environment("64", profile_ + "/elsewhere"), profile_ + "/stuck.txt");
   ASSERT_TRUE(test::WaitForText(profile_ + "/stuck.txt", "elsewhere/QuillmoorData/Hoofline", 20));
-  EXPECT_TRUE(Entries(desktop()).empty()) << "no shortcuts after the data folder failed";
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty())
+      << "no shortcuts after the data folder failed";
 
   auto refused = Start(Environment("64"), profile_ + "/refused.txt");
   ASSERT_TRUE(test::WaitForText(profile_ + "/refused.txt", kRefusal, 20));
@@ -241,7 +230,7 @@ TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
   auto next = Start(Environment("64"), profile_ + "/next.txt");
   ASSERT_TRUE(next->WaitForEnd(20));
   EXPECT_EQ(next->exitStatus(), 0);
-  EXPECT_EQ(ReadText(profile_ + "/next.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/next.txt").find("Whoa!"), std::string::npos);
   EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
 }
 
@@ -253,9 +242,9 @@ TEST_F(LauncherProgramTest, SecondLauncherStartedDuringTheFirstsTicksGoesOnAfter
   auto second = Start(Environment("64"), profile_ + "/second.txt");
 
   ASSERT_TRUE(first->WaitForEnd(20));
-  ASSERT_TRUE(second->WaitForEnd(20)) << ReadText(profile_ + "/second.txt");
+  ASSERT_TRUE(second->WaitForEnd(20)) << test::ReadWholeFile(profile_ + "/second.txt");
   EXPECT_EQ(second->exitStatus(), 0);
-  EXPECT_EQ(ReadText(profile_ + "/second.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/second.txt").find("Whoa!"), std::string::npos);
   EXPECT_EQ(ReadLines(log()).size(), 2u);
 }
 
@@ -273,13 +262,13 @@ TEST_F(LauncherProgramTest,
   test::ChildProcess launcher(programs + "/Hoofline16", Environment("64", fresh),
                               profile_ + "/out.txt");
   ASSERT_TRUE(launcher.WaitForEnd(20));
-  EXPECT_EQ(launcher.exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher.exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
 
   const std::string data = fresh + "/QuillmoorData/Hoofline";
-  EXPECT_EQ(Entries(data), (Lines{"Data", "Resources"}));
+  EXPECT_EQ(test::FolderEntries(data), (Lines{"Data", "Resources"}));
   EXPECT_EQ(ReadLines(log()),
             Lines{programs + "/Hoofline32|" + fs::canonical(data).string() + "|0"});
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
             programs + "/Hoofline32");
 }
 
@@ -288,7 +277,7 @@ TEST_F(LauncherProgramTest, NoDesktopFolderIsSaidOnceOnStandardErrorAndNothingIs
   auto launcher = Start(Environment("32"), profile_ + "/out.txt");
   ASSERT_TRUE(launcher->WaitForEnd(20));
   EXPECT_EQ(launcher->exitStatus(), 0);
-  const std::string output = ReadText(profile_ + "/out.txt");
+  const std::string output = test::ReadWholeFile(profile_ + "/out.txt");
   const std::string notice = "Hoofline16: there is no desktop folder " + desktop();
   ASSERT_NE(output.find(notice), std::string::npos) << output;
   EXPECT_EQ(output.find(notice, output.find(notice) + 1), std::string::npos) << "said twice";
@@ -454,7 +443,8 @@ TEST_F(LauncherProgramTest, AnOffscreenPlatformOrARealXServerStartsTheLauncher) 
     fs::remove(log());
     auto launcher = Start(environment, profile_ + "/out.txt");
     ASSERT_TRUE(launcher->WaitForEnd(20)) << extra.front();
-    EXPECT_EQ(launcher->exitStatus(), 0) << extra.front() << ReadText(profile_ + "/out.txt");
+    EXPECT_EQ(launcher->exitStatus(), 0)
+        << extra.front() << test::ReadWholeFile(profile_ + "/out.txt");
     EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"})
         << extra.front();
   }
@@ -469,10 +459,10 @@ TEST_F(LauncherProgramTest, RelativeUserProfileIsTakenFromTheFolderCurrentAtStar
       Start(Environment("64", fs::path(profile_).filename().string()), profile_ + "/out.txt");
   fs::current_path(saved);
 
-  ASSERT_TRUE(launcher->WaitForEnd(20)) << ReadText(profile_ + "/out.txt");
-  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  ASSERT_TRUE(launcher->WaitForEnd(20)) << test::ReadWholeFile(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
   EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
             data_ + "/Exec/Hoofline32");
 }
 
@@ -487,12 +477,13 @@ TEST_F(LauncherProgramTest, NoPrivateFolderForTheLockIsToldAndNothingIsStarted) 
 
   ASSERT_TRUE(test::WaitForText(profile_ + "/out.txt",
                                 "Hoofline16 cannot make sure that only one copy of it runs", 20));
-  EXPECT_NE(ReadText(profile_ + "/out.txt").find("XDG_RUNTIME_DIR is not set"), std::string::npos);
+  EXPECT_NE(test::ReadWholeFile(profile_ + "/out.txt").find("XDG_RUNTIME_DIR is not set"),
+            std::string::npos);
   // The message box waits for the user; nothing was started or written.
   EXPECT_TRUE(launcher->Running());
   launcher->Kill();
   EXPECT_FALSE(fs::exists(log()));
-  EXPECT_TRUE(Entries(desktop()).empty());
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty());
 }
 
 }  // namespace
