@@ -16,13 +16,6 @@ namespace {
 
 constexpr const char* kExtension = ".Lst";
 
-std::string Folded(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 bool IsNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
          c == '-' || c == '_';
@@ -33,7 +26,7 @@ std::optional<std::string> SavedNameLike(const std::string& folder, const std::s
   const std::vector<std::string> saved = SavedListNames(folder);
   if (std::find(saved.begin(), saved.end(), name) != saved.end()) return name;
   for (const std::string& s : saved) {
-    if (Folded(s) == Folded(name)) return s;
+    if (AsciiLowered(s) == AsciiLowered(name)) return s;
   }
   return std::nullopt;
 }
@@ -47,7 +40,7 @@ void SelectFirstRow(HorseHistory& history) {
 bool IsListName(const std::string& name) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
   if (!std::all_of(name.begin(), name.end(), IsNameCharacter)) return false;
-  return Folded(name) != "history";
+  return AsciiLowered(name) != "history";
 }
 
 std::string ListPath(const std::string& folder, const std::string& name) {
