@@ -90,7 +90,7 @@ std::optional<std::string> MissingDisplay(const DisplaySettings& settings,
 
 std::string UnusableDisplay(const DisplaySettings& settings) {
   std::vector<std::string> named;
-  const auto name = [&named](std::string shown) {
+  const auto name = [&named](const std::string& shown) {
     if (std::find(named.begin(), named.end(), shown) == named.end()) named.push_back(shown);
   };
   // A platform named on the command line is not known here.
