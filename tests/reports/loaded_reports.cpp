@@ -53,7 +53,8 @@ bool LoadedReports::ShowChart(std::uint16_t selected) {
 }
 
 std::string Columns(const std::string& row, int first, int count) {
-  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+  return hoofline::Columns(row, static_cast<std::size_t>(first),
+                           static_cast<std::size_t>(first + count - 1));
 }
 
 std::string LoadedReports::Row(int n) const {

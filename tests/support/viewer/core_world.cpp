@@ -29,8 +29,8 @@ std::string CoreWorld::GlassLine(std::size_t i) const {
 }
 
 std::string Columns(const std::string& row, int first, int count) {
-  if (static_cast<std::size_t>(first - 1) >= row.size()) return {};
-  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+  return hoofline::Columns(row, static_cast<std::size_t>(first),
+                           static_cast<std::size_t>(first + count - 1));
 }
 
 }  // namespace hoofline::testing
