@@ -65,9 +65,7 @@ class StretchWalk {
   // Walks count >= 1 records.
   void Walk(const std::uint8_t* records, std::uint64_t count) {
     std::uint16_t day = LoadLE16(records + kRecordSize * (count - 1));
-    // Two sums, so that the ORs of four records form two chains instead of one.
     TrackLanes tracks{};
-    TrackLanes more{};
     std::uint64_t i = count;
     while (i >= 4) {
       i -= 4;
@@ -75,15 +73,11 @@ class StretchWalk {
       const std::uint64_t differ = (LoadLE64(r) ^ day) | (LoadLE64(r + 8) ^ day) |
                                    (LoadLE64(r + 16) ^ day) | (LoadLE64(r + 24) ^ day);
       if ((differ & 0xFFFF) == 0) {
-        tracks |= TrackOf(r[26]) | TrackOf(r[18]);
-        more |= TrackOf(r[10]) | TrackOf(r[2]);
+        tracks |= (TrackOf(r[26]) | TrackOf(r[18])) | (TrackOf(r[10]) | TrackOf(r[2]));
         continue;
       }
-      tracks |= more;
-      more = TrackLanes{};
       for (std::uint64_t k = 4; k-- > 0;) WalkOne(r + kRecordSize * k, day, tracks);
     }
-    tracks |= more;
     while (i-- > 0) WalkOne(records + kRecordSize * i, day, tracks);
     Close(day, tracks);
   }
