@@ -285,8 +285,9 @@ TEST(PersonRequests, ANamesPageIsAskedForOnceWhileTheFileIsOpen) {
   EXPECT_EQ(requests.ranges.size(), 1u);
 }
 
-// The MAP is asked for in one request, up to the last record that numbers reach, once while the
-// file is open.
+// The MAP is asked for in one request, up to the last record that numbers reach (two bytes for
+// every number the mask lets through; a mapped file cuts the request to its size), once while
+// the file is open.
 TEST(PersonRequests, TheMapIsAskedForWholeOnceWhileTheFileIsOpen) {
   struct Case {
     const testing::PersonFiles& files;
@@ -294,10 +295,9 @@ TEST(PersonRequests, TheMapIsAskedForWholeOnceWhileTheFileIsOpen) {
     std::uint64_t bytes;
   };
   const Case cases[] = {
-      {kJockeyFiles, 0, 16},
-      {kTrainerFiles, 0, 16},
-      // Longer than the numbers reach: two bytes for every number the mask lets through.
-      {kJockeyFiles, 100000, 2 * 0x4000},
+      {kJockeyFiles, 0, 2 * 0x4000},
+      {kTrainerFiles, 0, 2 * 0x8000},
+      {kJockeyFiles, 100000, 2 * 0x4000},  // longer than the numbers reach
       {kTrainerFiles, 100000, 2 * 0x8000},
   };
   for (const Case& c : cases) {

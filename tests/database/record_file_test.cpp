@@ -8,12 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <sstream>
 #include <utility>
-#include <vector>
 
-#include "counting_source.h"
 #include "raw_fixture.h"
 #include "viewer/database/charts.h"
 #include "viewer/database/database_error.h"
@@ -177,44 +174,25 @@ TEST(RecordFile, MapsReadOnlyAndMovesTheMapping) {
   EXPECT_EQ(assigned.RecordCount(), 1024u);
 }
 
-// A request ahead asks for the part of its records that the file holds, and for nothing when the
-// file holds none of them; on a file cut while it is mapped it raises nothing.
-TEST(RecordFile, ARequestAheadIsCutToTheFile) {
+// A request ahead is a hint: for any records, inside the file or not, and on a file cut while
+// it is mapped, it raises nothing, marks nothing and changes no record read.
+TEST(RecordFile, ARequestAheadNeverFails) {
   constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-  using Range = std::pair<std::uint64_t, std::uint64_t>;
-  struct Case {
-    std::int64_t first, count;
-    std::optional<Range> asked;  // bytes: offset, length
+  const std::pair<std::int64_t, std::int64_t> requests[] = {
+      {10, 5},    {-3, 5},    {-5, 5},         {95, 10}, {99, 1}, {100, 1},
+      {0, kMost}, {kMost, 2}, {-kMost, kMost}, {5, 0},   {5, -1}, {4095, 2},
   };
-  const Case cases[] = {
-      {10, 5, Range{40, 20}},    {-3, 5, Range{0, 8}},     {-5, 5, std::nullopt},
-      {95, 10, Range{380, 20}},  {99, 1, Range{396, 4}},   {100, 1, std::nullopt},
-      {0, kMost, Range{0, 400}}, {kMost, 2, std::nullopt}, {-kMost, kMost, std::nullopt},
-      {5, 0, std::nullopt},      {5, -1, std::nullopt},
-  };
-  MemoryDatabase files;
-  WriteFile(files, "Barn.IDX", Numbered(100, 4));
-  testing::Requests requests;
-  const testing::CountingDatabase counting(files, "Barn.IDX", requests);
-  RecordFile file;
-  file.Open(counting, "Barn.IDX", 4);
-  for (const Case& c : cases) {
-    requests.ranges.clear();
-    file.WillNeed(c.first, c.count);
-    std::vector<Range> expected;
-    if (c.asked) expected.push_back(*c.asked);
-    EXPECT_EQ(requests.ranges, expected) << c.first << " " << c.count;
-  }
-
   TempFolder folder;
   WriteFile(folder.Path(), "Barn.IDX", Numbered(4096, 4));
-  RecordFile mapped;
-  mapped.Open(folder.Path(), "Barn.IDX", 4, RecordFile::Access::Random);
-  ASSERT_EQ(::truncate((folder.Path() + "Barn.IDX").c_str(), 4096), 0);
-  for (const Case& c : cases) EXPECT_NO_THROW(mapped.WillNeed(c.first, c.count));
-  EXPECT_NO_THROW(mapped.WillNeed(0, 4096));
-  EXPECT_FALSE(mapped.Faulted());
-  EXPECT_EQ(mapped.Record(1023)[0], static_cast<std::uint8_t>(1023));
+  RecordFile file;
+  file.Open(folder.Path(), "Barn.IDX", 4, RecordFile::Access::Random);
+  for (const auto& [first, count] : requests) EXPECT_NO_THROW(file.WillNeed(first, count));
+  EXPECT_EQ(file.Record(1023)[0], static_cast<std::uint8_t>(1023));
+
+  ASSERT_EQ(::truncate((folder.Path() + "Barn.IDX").c_str(), 4096), 0);  // records 0..1023 left
+  for (const auto& [first, count] : requests) EXPECT_NO_THROW(file.WillNeed(first, count));
+  EXPECT_FALSE(file.Faulted());
+  EXPECT_EQ(file.Record(1023)[0], static_cast<std::uint8_t>(1023));
 }
 
 // Each store's searched file needs a header record; every store names its missing files.

@@ -86,13 +86,8 @@ void RecordFile::Advise(Access access) const {
 }
 
 void RecordFile::WillNeed(std::int64_t first, std::int64_t count) const {
-  if (first < 0) {  // the part before the file is cut off
-    count = count > -first ? count + first : 0;
-    first = 0;
-  }
-  const auto records = static_cast<std::int64_t>(recordCount_);
-  if (source_ == nullptr || count <= 0 || first >= records) return;
-  count = std::min(count, records - first);
+  if (source_ == nullptr || count <= 0) return;
+  first = std::max<std::int64_t>(first, 0);
   source_->WillNeed(static_cast<std::uint64_t>(first) * recordSize_,
                     static_cast<std::uint64_t>(count) * recordSize_);
 }
