@@ -89,21 +89,24 @@ void BM_ChartBrowserDayAndTrack(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartBrowserDayAndTrack)->Unit(benchmark::kMicrosecond);
 
+// One listing of every name (`list` of the database), timed; the names it holds counted.
+template <typename List>
+void EveryName(benchmark::State& state, List list) {
+  LoadedDatabase loaded;
+  std::size_t count = 0;
+  for (auto _ : state) count = list(loaded.db).size();
+  state.counters["names"] = static_cast<double>(count);
+}
+
 // Every horse of HORSE.IDX (the empty prefix), as `hoofline horses` lists them before the
 // starts are counted; and every trainer.
 void BM_HorsesWithPrefixAll(benchmark::State& state) {
-  LoadedDatabase loaded;
-  std::size_t count = 0;
-  for (auto _ : state) count = HorsesWithPrefix(loaded.db.horses, "").size();
-  state.counters["names"] = static_cast<double>(count);
+  EveryName(state, [](const Database& db) { return HorsesWithPrefix(db.horses, ""); });
 }
 BENCHMARK(BM_HorsesWithPrefixAll)->Unit(benchmark::kMillisecond);
 
 void BM_TrainersWithPrefixAll(benchmark::State& state) {
-  LoadedDatabase loaded;
-  std::size_t count = 0;
-  for (auto _ : state) count = PeopleWithPrefix(loaded.db.trainers, "").size();
-  state.counters["names"] = static_cast<double>(count);
+  EveryName(state, [](const Database& db) { return PeopleWithPrefix(db.trainers, ""); });
 }
 BENCHMARK(BM_TrainersWithPrefixAll)->Unit(benchmark::kMicrosecond);
 

@@ -31,6 +31,15 @@ void SendKey(QWidget* to, int key) {
   QCoreApplication::processEvents();
 }
 
+// A main window, shown, for a side window to open over.
+class ShownMainWindow : public QWidget {
+ public:
+  ShownMainWindow(int width, int height) {
+    resize(width, height);
+    show();
+  }
+};
+
 // A folder of `count` empty books named as a season's condition books might be.
 std::string BookFolder(int count) {
   std::string folder =
@@ -64,9 +73,7 @@ class BookWindow : public BookDirectoryDialog {
 
 void BM_BookWindowOpening(benchmark::State& state) {
   const std::string folder = BookFolder(static_cast<int>(state.range(0)));
-  QWidget main;
-  main.resize(1000, 800);
-  main.show();
+  ShownMainWindow main(1000, 800);
   for (auto _ : state) {
     BookDirectory books;
     BookWindow window(books, &main);
@@ -82,9 +89,7 @@ BENCHMARK(BM_BookWindowOpening)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisec
 
 void BM_BookWindowArrowKey(benchmark::State& state) {
   const std::string folder = BookFolder(static_cast<int>(state.range(0)));
-  QWidget main;
-  main.resize(1000, 800);
-  main.show();
+  ShownMainWindow main(1000, 800);
   BookDirectory books;
   BookWindow window(books, &main);
   books.FormShow(folder);
@@ -118,15 +123,32 @@ class BrowserWindow : public ChartBrowserDialog {
   }
 };
 
-void BM_ChartBrowserOpening(benchmark::State& state) {
-  const StartupGlobals globals = LongDayList(static_cast<int>(state.range(0)));
+// What the chart browser opens over: a day list of `days` days, an empty database and the
+// shown main window.
+struct BrowserSetting {
+  explicit BrowserSetting(int days) : globals(LongDayList(days)) {}
+  const StartupGlobals globals;
   Database db;
-  QWidget main;
-  main.resize(1200, 800);
-  main.show();
+  ShownMainWindow main{1200, 800};
+};
+
+// The chart browser open, its day list focused on `line`.
+struct OpenBrowser {
+  OpenBrowser(BrowserSetting& setting, int line)
+      : window(browser, setting.db, setting.globals, &setting.main) {
+    window.Open();
+    window.dateList()->setFocus();
+    window.dateList()->setCurrentIndex(window.dateList()->model()->index(line, 0));
+  }
+  ChartBrowser browser;
+  BrowserWindow window;
+};
+
+void BM_ChartBrowserOpening(benchmark::State& state) {
+  BrowserSetting setting(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ChartBrowser browser;
-    BrowserWindow window(browser, db, globals, &main);
+    BrowserWindow window(browser, setting.db, setting.globals, &setting.main);
     window.Open();
     state.PauseTiming();
     window.hide();
@@ -141,19 +163,10 @@ BENCHMARK(BM_ChartBrowserOpening)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ChartBrowserDayKey(benchmark::State& state) {
-  const StartupGlobals globals = LongDayList(static_cast<int>(state.range(0)));
-  Database db;
-  QWidget main;
-  main.resize(1200, 800);
-  main.show();
-  ChartBrowser browser;
-  BrowserWindow window(browser, db, globals, &main);
-  window.Open();
-  window.dateList()->setFocus();
-  window.dateList()->setCurrentIndex(
-      window.dateList()->model()->index(static_cast<int>(state.range(0)) / 2, 0));
+  BrowserSetting setting(static_cast<int>(state.range(0)));
+  OpenBrowser open(setting, static_cast<int>(state.range(0)) / 2);
   int step = 0;
-  for (auto _ : state) SendKey(window.dateList(), ++step % 2 ? Qt::Key_Down : Qt::Key_Up);
+  for (auto _ : state) SendKey(open.window.dateList(), ++step % 2 ? Qt::Key_Down : Qt::Key_Up);
 }
 BENCHMARK(BM_ChartBrowserDayKey)
     ->Arg(1786)
@@ -164,19 +177,11 @@ BENCHMARK(BM_ChartBrowserDayKey)
 // A letter typed on the day list that no line begins with: the list's search for a line that
 // begins with it reads every line once.
 void BM_ChartBrowserDayLetter(benchmark::State& state) {
-  const StartupGlobals globals = LongDayList(static_cast<int>(state.range(0)));
-  Database db;
-  QWidget main;
-  main.resize(1200, 800);
-  main.show();
-  ChartBrowser browser;
-  BrowserWindow window(browser, db, globals, &main);
-  window.Open();
-  window.dateList()->setFocus();
-  window.dateList()->setCurrentIndex(window.dateList()->model()->index(0, 0));
+  BrowserSetting setting(static_cast<int>(state.range(0)));
+  OpenBrowser open(setting, 0);
   for (auto _ : state) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-    QApplication::sendEvent(window.dateList(), &press);
+    QApplication::sendEvent(open.window.dateList(), &press);
     QCoreApplication::processEvents();
   }
 }

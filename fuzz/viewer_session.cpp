@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixed_text.h"
 #include "tests/support/scripted_host.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/database_load.h"
@@ -52,11 +53,6 @@ class CheckingPrinter : public HardCopyPrinter {
   std::vector<std::string>& faults_;
   int pages_ = 0;
 };
-
-std::string RightTrimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 class Session {
  public:

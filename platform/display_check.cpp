@@ -1,5 +1,6 @@
 #include "platform/display_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -85,6 +86,32 @@ std::optional<std::string> MissingDisplay(const DisplaySettings& settings,
         (unreachable.empty() ? "" : " and ") + Shown("WAYLAND_DISPLAY", settings.waylandDisplay);
   }
   return "Hoofline needs a graphical display (" + unreachable + " cannot be reached)";
+}
+
+std::string UnusableDisplay(const DisplaySettings& settings) {
+  std::vector<std::string> named;
+  const auto name = [&named](const std::string& shown) {
+    if (std::find(named.begin(), named.end(), shown) == named.end()) named.push_back(shown);
+  };
+  // A platform named on the command line is not known here.
+  if (!settings.platformArgument) {
+    for (const Needs need : PlatformNeeds(settings.qpaPlatform)) {
+      if (need == Needs::kX && IsSet(settings.display)) name(Shown("DISPLAY", settings.display));
+      if (need == Needs::kWayland && IsSet(settings.waylandDisplay)) {
+        name(Shown("WAYLAND_DISPLAY", settings.waylandDisplay));
+      }
+      if (need == Needs::kNothing) name(Shown("QT_QPA_PLATFORM", settings.qpaPlatform));
+    }
+  }
+  // The X display first, as MissingDisplay names them.
+  std::stable_partition(named.begin(), named.end(),
+                        [](const std::string& shown) { return shown.starts_with("DISPLAY="); });
+  if (named.empty()) return "Hoofline needs a graphical display (the window system cannot be used)";
+  std::string unusable;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    unusable += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
+  }
+  return "Hoofline needs a graphical display (" + unusable + " cannot be used)";
 }
 
 DisplaySettings DisplaySettingsOf(int argc, char** argv) {

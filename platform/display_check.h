@@ -37,6 +37,12 @@ DisplayReach SocketDisplayReach();
 std::optional<std::string> MissingDisplay(const DisplaySettings& settings,
                                           const DisplayReach& reach = SocketDisplayReach());
 
+// What is said when the window library's platform does not start although MissingDisplay found
+// a display (an X server that refuses this user's authorisation, a platform plugin that is not
+// installed, ...): the displays the platforms tried would use, and QT_QPA_PLATFORM when it names
+// a platform that needs none: "Hoofline needs a graphical display (DISPLAY=:5 cannot be used)".
+std::string UnusableDisplay(const DisplaySettings& settings);
+
 // The settings of this process, from its environment and its command line.
 DisplaySettings DisplaySettingsOf(int argc, char** argv);
 

@@ -24,27 +24,37 @@ using testing::Requests;
 constexpr std::uint64_t kPage = 4096;
 constexpr std::uint64_t kBlockBytes = 32 * 32;  // the 32 records from a race's header
 
-TEST(ChartRequests, ABlockAcrossTwoPagesIsAskedForOnceBeforeItsStarterIsRead) {
-  // Blocks of five records (header, two starters, class and end record): over four pages, some
-  // of the 32 records from a header cross into the next page.
-  std::vector<RaceSpec> races;
-  for (unsigned k = 0; k < 100; ++k) races.push_back({KeyOf(16000 + k, 1, 1)});
-  MemoryDatabase files;
-  const std::vector<std::uint32_t> headers = testing::WriteCharts(files, races, {});
-  Requests requests;
-  const CountingDatabase counting(files, "CHART.IDX", requests);
-  Charts charts;
-  charts.ChartOpen(counting);
+// A store of 100 races of two starters, open, with the requests ahead made of CHART.IDX listed.
+// Blocks of five records (header, two starters, class and end record): over four pages, some of
+// the 32 records from a header cross into the next page.
+class ChartRequests : public ::testing::Test {
+ protected:
+  static std::vector<RaceSpec> HundredRaces() {
+    std::vector<RaceSpec> races;
+    for (unsigned k = 0; k < 100; ++k) races.push_back({KeyOf(16000 + k, 1, 1)});
+    return races;
+  }
 
+  void SetUp() override { charts_.ChartOpen(counting_); }
+
+  const std::vector<RaceSpec> races_ = HundredRaces();
+  MemoryDatabase files_;
+  const std::vector<std::uint32_t> headers_ = testing::WriteCharts(files_, races_, {});
+  Requests requests_;
+  const CountingDatabase counting_{files_, "CHART.IDX", requests_};
+  Charts charts_;
+};
+
+TEST_F(ChartRequests, ABlockAcrossTwoPagesIsAskedForOnceBeforeItsStarterIsRead) {
   for (int pass = 0; pass < 2; ++pass) {
-    requests.ranges.clear();
+    requests_.ranges.clear();
     std::vector<std::pair<std::uint64_t, std::uint64_t>> expected;
     std::set<std::uint64_t> asked;
-    for (std::size_t k = 0; k < races.size(); ++k) {
-      const ChartFound found = charts.ChartFind(races[k].key | 1);
-      ASSERT_EQ(found.record, headers[k] + 1) << k;
+    for (std::size_t k = 0; k < races_.size(); ++k) {
+      const ChartFound found = charts_.ChartFind(races_[k].key | 1);
+      ASSERT_EQ(found.record, headers_[k] + 1) << k;
       EXPECT_EQ(found.chart.EntryIndex(), 1u) << k;
-      const std::uint64_t begin = std::uint64_t{32} * headers[k];
+      const std::uint64_t begin = std::uint64_t{32} * headers_[k];
       const std::uint64_t first = begin / kPage, last = (begin + kBlockBytes - 1) / kPage;
       if (pass == 0 && first != last && !(asked.count(first) && asked.count(last))) {
         expected.emplace_back(begin, kBlockBytes);
@@ -53,39 +63,30 @@ TEST(ChartRequests, ABlockAcrossTwoPagesIsAskedForOnceBeforeItsStarterIsRead) {
     }
     // The first pass asks for every block that crosses a page and has a page not asked for;
     // the second asks nothing.
-    EXPECT_EQ(requests.ranges, expected) << "pass " << pass;
+    EXPECT_EQ(requests_.ranges, expected) << "pass " << pass;
     if (pass == 0) {
       EXPECT_FALSE(expected.empty());
     }
   }
 
   // Reopened, the store asks again.
-  charts.ChartOpen(counting);
-  requests.ranges.clear();
-  for (const RaceSpec& race : races) charts.ChartFind(race.key | 1);
-  EXPECT_FALSE(requests.ranges.empty());
+  charts_.ChartOpen(counting_);
+  requests_.ranges.clear();
+  for (const RaceSpec& race : races_) charts_.ChartFind(race.key | 1);
+  EXPECT_FALSE(requests_.ranges.empty());
 }
 
-TEST(ChartRequests, AHintAsksForItsBlocksPagesOnceAndTheSearchAfterItAsksNothing) {
-  std::vector<RaceSpec> races;
-  for (unsigned k = 0; k < 100; ++k) races.push_back({KeyOf(16000 + k, 1, 1)});
-  MemoryDatabase files;
-  const std::vector<std::uint32_t> headers = testing::WriteCharts(files, races, {});
-  Requests requests;
-  const CountingDatabase counting(files, "CHART.IDX", requests);
-  Charts charts;
-  charts.ChartOpen(counting);
-
+TEST_F(ChartRequests, AHintAsksForItsBlocksPagesOnceAndTheSearchAfterItAsksNothing) {
   // Pages asked for so far, and the blocks inside one page asked for (which ChartFind alone
   // never asks for).
   std::set<std::uint64_t> asked;
   int singlePageBlocks = 0;
   for (int pass = 0; pass < 2; ++pass) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> expected;
-    for (std::size_t k = 0; k < races.size(); ++k) {
-      requests.ranges.clear();
-      charts.PrefetchFind(races[k].key | 1);
-      const std::uint64_t begin = std::uint64_t{32} * headers[k];
+    for (std::size_t k = 0; k < races_.size(); ++k) {
+      requests_.ranges.clear();
+      charts_.PrefetchFind(races_[k].key | 1);
+      const std::uint64_t begin = std::uint64_t{32} * headers_[k];
       const std::uint64_t first = begin / kPage, last = (begin + kBlockBytes - 1) / kPage;
       expected.clear();
       if (pass == 0 && !(asked.count(first) && asked.count(last))) {
@@ -93,21 +94,21 @@ TEST(ChartRequests, AHintAsksForItsBlocksPagesOnceAndTheSearchAfterItAsksNothing
         asked.insert({first, last});
         if (first == last) ++singlePageBlocks;
       }
-      EXPECT_EQ(requests.ranges, expected) << "pass " << pass << ", hint " << k;
+      EXPECT_EQ(requests_.ranges, expected) << "pass " << pass << ", hint " << k;
       // The search the hint was made for finds the same record and asks for nothing more.
-      requests.ranges.clear();
-      const ChartFound found = charts.ChartFind(races[k].key | 1);
-      EXPECT_EQ(found.record, headers[k] + 1) << k;
-      EXPECT_TRUE(requests.ranges.empty()) << "pass " << pass << ", search " << k;
+      requests_.ranges.clear();
+      const ChartFound found = charts_.ChartFind(races_[k].key | 1);
+      EXPECT_EQ(found.record, headers_[k] + 1) << k;
+      EXPECT_TRUE(requests_.ranges.empty()) << "pass " << pass << ", search " << k;
     }
   }
   EXPECT_GT(singlePageBlocks, 0);
 
   // A key in no run and a key of day 0xFFFF ask for nothing.
-  requests.ranges.clear();
-  charts.PrefetchFind(KeyOf(15000, 1, 1) | 1);
-  charts.PrefetchFind(KeyOf(0xFFFF, 1, 1) | 1);
-  EXPECT_TRUE(requests.ranges.empty());
+  requests_.ranges.clear();
+  charts_.PrefetchFind(KeyOf(15000, 1, 1) | 1);
+  charts_.PrefetchFind(KeyOf(0xFFFF, 1, 1) | 1);
+  EXPECT_TRUE(requests_.ranges.empty());
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // Hoofline16 as a user runs it: the built program in a temporary profile folder, with stand-ins
 // for the programs it starts.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QLibraryInfo>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +21,7 @@
 
 #include "platform/single_instance_lock.h"
 #include "tests/launcher/launcher_process.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 
@@ -27,27 +33,11 @@ using Lines = std::vector<std::string>;
 
 constexpr char kRefusal[] = "Whoa!  Only one instance of Hoofline16.EXE at a time.";
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 Lines ReadLines(const std::string& path) {
-  std::istringstream in(ReadText(path));
+  std::istringstream in(test::ReadWholeFile(path));
   Lines lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-Lines Entries(const std::string& folder) {
-  Lines names;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string KeyValue(const std::string& text, const std::string& key) {
@@ -114,6 +104,28 @@ class LauncherProgramTest : public ::testing::Test {
     return process;
   }
 
+  struct BuiltRun {
+    bool ended = false;
+    int status = -1;  // -1: ended by a signal (the window library's abort among them)
+    std::string output;
+  };
+  // The built `program` (a path under the build folder) run to its end in the launcher's
+  // environment without its QT_QPA_PLATFORM, with `extra` added.
+  BuiltRun RunBuilt(const std::string& program, const std::vector<std::string>& extra) const {
+    std::vector<std::string> environment = Environment("64");
+    std::erase_if(environment,
+                  [](const std::string& v) { return v.starts_with("QT_QPA_PLATFORM="); });
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    const std::string output = profile_ + "/built-run.txt";
+    fs::remove(output);
+    test::ChildProcess process(std::string(HOOFLINE_BINARY_DIR) + program, environment, output);
+    BuiltRun run;
+    run.ended = process.WaitForEnd(20);
+    run.status = process.exitStatus();
+    run.output = test::ReadWholeFile(output);
+    return run;
+  }
+
   // The lock as another launcher would hold it.
   SingleInstanceLock HoldLauncherLock() {
     const std::string saved = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
@@ -141,28 +153,31 @@ TEST_F(LauncherProgramTest, On64BitStartsTheViewerOnceFromTheDataFolderAndEndsBy
 
   auto launcher = Start(environment, profile_ + "/out.txt");
   ASSERT_TRUE(launcher->WaitForEnd(20)) << "the launcher did not end by itself";
-  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
 
   EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
-  EXPECT_EQ(Entries(profile_ + "/Schreibtisch"), Lines{"Quillmoor HOOFLINE-32.desktop"});
-  EXPECT_TRUE(Entries(desktop()).empty());
-  const std::string shortcut = ReadText(profile_ + "/Schreibtisch/Quillmoor HOOFLINE-32.desktop");
+  EXPECT_EQ(test::FolderEntries(profile_ + "/Schreibtisch"),
+            Lines{"Quillmoor HOOFLINE-32.desktop"});
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty());
+  const std::string shortcut =
+      test::ReadWholeFile(profile_ + "/Schreibtisch/Quillmoor HOOFLINE-32.desktop");
   EXPECT_EQ(KeyValue(shortcut, "Exec"), data_ + "/Exec/Hoofline32");
   EXPECT_EQ(KeyValue(shortcut, "Path"), data_ + "/Exec");
-  EXPECT_EQ(ReadText(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
 }
 
 TEST_F(LauncherProgramTest, On32BitWritesBothShortcutsAndStartsDuskcrateOnTheDataFolder) {
   fs::create_directories(desktop());
   auto launcher = Start(Environment("32"), profile_ + "/out.txt");
   ASSERT_TRUE(launcher->WaitForEnd(20));
-  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
 
   EXPECT_EQ(ReadLines(log()), Lines{"Code/Duskcrate|" + canonicalData() + "|1|[Data/]"});
-  EXPECT_EQ(Entries(desktop()),
+  EXPECT_EQ(test::FolderEntries(desktop()),
             (Lines{"Quillmoor HOOFLINE-16.desktop", "Quillmoor HOOFLINE-32.desktop"}));
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-16.desktop"), "Exec"), launcher_);
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-16.desktop"), "Exec"),
+            launcher_);
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
             data_ + "/Exec/Hoofline32");
 }
 
@@ -178,7 +193,7 @@ TEST_F(LauncherProgramTest, SecondLauncherWaitsThenRefusesWhileTheLockIsHeld) {
   // The message box now waits for the user; nothing else happened.
   EXPECT_TRUE(second->Running());
   EXPECT_FALSE(fs::exists(log()));
-  EXPECT_TRUE(Entries(desktop()).empty());
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty());
 }
 
 TEST_F(LauncherProgramTest, SecondLauncherProceedsWhenTheHolderEndsInTime) {
@@ -186,14 +201,14 @@ TEST_F(LauncherProgramTest, SecondLauncherProceedsWhenTheHolderEndsInTime) {
   SingleInstanceLock first = HoldLauncherLock();
   auto second = Start(Environment("64"), profile_ + "/out.txt");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(Entries(desktop()).empty()) << "it went on while the lock was held";
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty()) << "it went on while the lock was held";
   first.Release();
 
   ASSERT_TRUE(second->WaitForEnd(20));
   EXPECT_EQ(second->exitStatus(), 0);
   EXPECT_EQ(ReadLines(log()).size(), 1u);
-  EXPECT_EQ(Entries(desktop()), Lines{"Quillmoor HOOFLINE-32.desktop"});
-  EXPECT_EQ(ReadText(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::FolderEntries(desktop()), Lines{"Quillmoor HOOFLINE-32.desktop"});
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/out.txt").find("Whoa!"), std::string::npos);
 }
 
 TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
@@ -203,7 +218,8 @@ TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
   std::ofstream(profile_ + "/elsewhere") << "not a folder\n";
   auto stuck = Start(Environment("64", profile_ + "/elsewhere"), profile_ + "/stuck.txt");
   ASSERT_TRUE(test::WaitForText(profile_ + "/stuck.txt", "elsewhere/QuillmoorData/Hoofline", 20));
-  EXPECT_TRUE(Entries(desktop()).empty()) << "no shortcuts after the data folder failed";
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty())
+      << "no shortcuts after the data folder failed";
 
   auto refused = Start(Environment("64"), profile_ + "/refused.txt");
   ASSERT_TRUE(test::WaitForText(profile_ + "/refused.txt", kRefusal, 20));
@@ -214,7 +230,7 @@ TEST_F(LauncherProgramTest, StuckLauncherRefusesOthersUntilKilled) {
   auto next = Start(Environment("64"), profile_ + "/next.txt");
   ASSERT_TRUE(next->WaitForEnd(20));
   EXPECT_EQ(next->exitStatus(), 0);
-  EXPECT_EQ(ReadText(profile_ + "/next.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/next.txt").find("Whoa!"), std::string::npos);
   EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
 }
 
@@ -226,9 +242,9 @@ TEST_F(LauncherProgramTest, SecondLauncherStartedDuringTheFirstsTicksGoesOnAfter
   auto second = Start(Environment("64"), profile_ + "/second.txt");
 
   ASSERT_TRUE(first->WaitForEnd(20));
-  ASSERT_TRUE(second->WaitForEnd(20)) << ReadText(profile_ + "/second.txt");
+  ASSERT_TRUE(second->WaitForEnd(20)) << test::ReadWholeFile(profile_ + "/second.txt");
   EXPECT_EQ(second->exitStatus(), 0);
-  EXPECT_EQ(ReadText(profile_ + "/second.txt").find("Whoa!"), std::string::npos);
+  EXPECT_EQ(test::ReadWholeFile(profile_ + "/second.txt").find("Whoa!"), std::string::npos);
   EXPECT_EQ(ReadLines(log()).size(), 2u);
 }
 
@@ -246,13 +262,13 @@ TEST_F(LauncherProgramTest,
   test::ChildProcess launcher(programs + "/Hoofline16", Environment("64", fresh),
                               profile_ + "/out.txt");
   ASSERT_TRUE(launcher.WaitForEnd(20));
-  EXPECT_EQ(launcher.exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  EXPECT_EQ(launcher.exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
 
   const std::string data = fresh + "/QuillmoorData/Hoofline";
-  EXPECT_EQ(Entries(data), (Lines{"Data", "Resources"}));
+  EXPECT_EQ(test::FolderEntries(data), (Lines{"Data", "Resources"}));
   EXPECT_EQ(ReadLines(log()),
             Lines{programs + "/Hoofline32|" + fs::canonical(data).string() + "|0"});
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
             programs + "/Hoofline32");
 }
 
@@ -261,7 +277,7 @@ TEST_F(LauncherProgramTest, NoDesktopFolderIsSaidOnceOnStandardErrorAndNothingIs
   auto launcher = Start(Environment("32"), profile_ + "/out.txt");
   ASSERT_TRUE(launcher->WaitForEnd(20));
   EXPECT_EQ(launcher->exitStatus(), 0);
-  const std::string output = ReadText(profile_ + "/out.txt");
+  const std::string output = test::ReadWholeFile(profile_ + "/out.txt");
   const std::string notice = "Hoofline16: there is no desktop folder " + desktop();
   ASSERT_NE(output.find(notice), std::string::npos) << output;
   EXPECT_EQ(output.find(notice, output.find(notice) + 1), std::string::npos) << "said twice";
@@ -284,16 +300,10 @@ TEST_F(LauncherProgramTest, NoDisplayEndsBothProgramsWithTheMessageAndStatus1) {
       {"/viewer/qt/Hoofline32", {"DISPLAY=", "WAYLAND_DISPLAY="}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> environment;
-    for (const std::string& variable : Environment("64"))
-      if (!variable.starts_with("QT_QPA_PLATFORM=")) environment.push_back(variable);
-    environment.insert(environment.end(), c.extra.begin(), c.extra.end());
-    const std::string output = profile_ + "/nodisplay.txt";
-    fs::remove(output);
-    test::ChildProcess program(std::string(HOOFLINE_BINARY_DIR) + c.program, environment, output);
-    ASSERT_TRUE(program.WaitForEnd(20)) << c.program;
-    EXPECT_EQ(program.exitStatus(), 1) << c.program << ReadText(output);
-    EXPECT_EQ(ReadText(output),
+    const BuiltRun run = RunBuilt(c.program, c.extra);
+    ASSERT_TRUE(run.ended) << c.program;
+    EXPECT_EQ(run.status, 1) << c.program << run.output;
+    EXPECT_EQ(run.output,
               "Hoofline needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)\n")
         << c.program;
   }
@@ -322,19 +332,97 @@ TEST_F(LauncherProgramTest, AnUnreachableDisplayEndsBothProgramsWithTheMessageAn
   };
   ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X987")) << "an X server runs at :987";
   for (const Case& c : cases) {
-    std::vector<std::string> environment;
-    for (const std::string& variable : Environment("64"))
-      if (!variable.starts_with("QT_QPA_PLATFORM=")) environment.push_back(variable);
-    environment.insert(environment.end(), c.extra.begin(), c.extra.end());
-    const std::string output = profile_ + "/unreachable.txt";
-    fs::remove(output);
-    test::ChildProcess program(std::string(HOOFLINE_BINARY_DIR) + c.program, environment, output);
-    ASSERT_TRUE(program.WaitForEnd(20)) << c.program;
-    EXPECT_EQ(program.exitStatus(), 1) << c.program << ReadText(output);
-    EXPECT_EQ(ReadText(output),
-              "Hoofline needs a graphical display (" + std::string(c.message) + ")\n")
+    const BuiltRun run = RunBuilt(c.program, c.extra);
+    ASSERT_TRUE(run.ended) << c.program;
+    EXPECT_EQ(run.status, 1) << c.program << run.output;
+    EXPECT_EQ(run.output, "Hoofline needs a graphical display (" + std::string(c.message) + ")\n")
         << c.program;
   }
+  EXPECT_FALSE(fs::exists(log())) << "nothing was started";
+}
+
+// A display that answers but turns the window library away (an X server that wants a cookie the
+// user does not have, a platform that is not installed) is said as plainly, with status 1, never
+// with the window library's abort. The same server lets in a client with its cookie.
+TEST_F(LauncherProgramTest, ADisplayThatTurnsTheProgramsAwayEndsThemWithTheMessageAndStatus1) {
+  const fixture::XvfbServer xvfb(fixture::XAccess::kCookie);
+  if (!xvfb.started()) GTEST_SKIP() << "no Xvfb here";
+  fs::create_directories(desktop());
+  const std::string wrongCookie = profile_ + "/wrong-Xauthority";
+  fixture::WriteXAuthority(wrongCookie, "not the cookie!!");
+  const std::string display = "DISPLAY=" + xvfb.display();
+  struct Case {
+    const char* program;
+    std::vector<std::string> extra;
+    std::string message;  // empty: the program starts
+  } cases[] = {
+      {"/launcher/qt/Hoofline16",
+       {display, "XAUTHORITY=" + profile_ + "/none"},
+       display + " cannot be used"},
+      {"/viewer/qt/Hoofline32",
+       {display, "XAUTHORITY=" + profile_ + "/none"},
+       display + " cannot be used"},
+      {"/launcher/qt/Hoofline16",
+       {display, "XAUTHORITY=" + wrongCookie},
+       display + " cannot be used"},
+      {"/viewer/qt/Hoofline32",
+       {display, "XAUTHORITY=" + wrongCookie, "QT_QPA_PLATFORM=xcb"},
+       display + " cannot be used"},
+      {"/launcher/qt/Hoofline16",
+       {display, "XAUTHORITY=" + profile_ + "/none", "QT_QPA_PLATFORM=nonesuch"},
+       "QT_QPA_PLATFORM=nonesuch cannot be used"},
+      {"/viewer/qt/Hoofline32",
+       {"QT_QPA_PLATFORM=nonesuch"},
+       "QT_QPA_PLATFORM=nonesuch cannot be used"},
+      {"/launcher/qt/Hoofline16", {display, "XAUTHORITY=" + xvfb.authority()}, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(log());
+    const BuiltRun run = RunBuilt(c.program, c.extra);
+    const std::string what = std::string(c.program) + " " + c.extra.back();
+    ASSERT_TRUE(run.ended) << what;
+    if (c.message.empty()) {
+      EXPECT_EQ(run.status, 0) << what << run.output;
+      EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"}) << what;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1) << what << run.output;
+    // The window library's own lines (the X library's refusal among them) may come first; the
+    // message ends the output, and the library's fatal account is not given.
+    EXPECT_TRUE(run.output.ends_with("Hoofline needs a graphical display (" + c.message + ")\n"))
+        << what << run.output;
+    EXPECT_EQ(run.output.find("failed to start"), std::string::npos) << what << run.output;
+    EXPECT_FALSE(fs::exists(log())) << what << ": nothing was started";
+  }
+}
+
+// Only a Wayland display that answers, and no Wayland platform in the window library: said as
+// plainly as an X server that turns the programs away.
+TEST_F(LauncherProgramTest, AWaylandDisplayWithoutTheWaylandPlatformEndsBothProgramsPlainly) {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+  if (!platforms.entryList({"*wayland*"}, QDir::Files).isEmpty()) {
+    GTEST_SKIP() << "the Wayland platform is installed: it would wait for an answer that the "
+                    "stand-in compositor never gives";
+  }
+  // A socket that takes connections where a compositor's would be.
+  const int compositor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(compositor, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = runtime() + "/wayland-hoofline";
+  ASSERT_LT(path.size(), sizeof(address.sun_path));
+  std::copy(path.begin(), path.end(), address.sun_path);
+  ASSERT_EQ(::bind(compositor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(::listen(compositor, 8), 0);
+  for (const char* program : {"/launcher/qt/Hoofline16", "/viewer/qt/Hoofline32"}) {
+    const BuiltRun run = RunBuilt(program, {"WAYLAND_DISPLAY=wayland-hoofline"});
+    ASSERT_TRUE(run.ended) << program;
+    EXPECT_EQ(run.status, 1) << program << run.output;
+    EXPECT_TRUE(run.output.ends_with(
+        "Hoofline needs a graphical display (WAYLAND_DISPLAY=wayland-hoofline cannot be used)\n"))
+        << program << run.output;
+  }
+  ::close(compositor);
   EXPECT_FALSE(fs::exists(log())) << "nothing was started";
 }
 
@@ -355,7 +443,8 @@ TEST_F(LauncherProgramTest, AnOffscreenPlatformOrARealXServerStartsTheLauncher) 
     fs::remove(log());
     auto launcher = Start(environment, profile_ + "/out.txt");
     ASSERT_TRUE(launcher->WaitForEnd(20)) << extra.front();
-    EXPECT_EQ(launcher->exitStatus(), 0) << extra.front() << ReadText(profile_ + "/out.txt");
+    EXPECT_EQ(launcher->exitStatus(), 0)
+        << extra.front() << test::ReadWholeFile(profile_ + "/out.txt");
     EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"})
         << extra.front();
   }
@@ -370,10 +459,10 @@ TEST_F(LauncherProgramTest, RelativeUserProfileIsTakenFromTheFolderCurrentAtStar
       Start(Environment("64", fs::path(profile_).filename().string()), profile_ + "/out.txt");
   fs::current_path(saved);
 
-  ASSERT_TRUE(launcher->WaitForEnd(20)) << ReadText(profile_ + "/out.txt");
-  EXPECT_EQ(launcher->exitStatus(), 0) << ReadText(profile_ + "/out.txt");
+  ASSERT_TRUE(launcher->WaitForEnd(20)) << test::ReadWholeFile(profile_ + "/out.txt");
+  EXPECT_EQ(launcher->exitStatus(), 0) << test::ReadWholeFile(profile_ + "/out.txt");
   EXPECT_EQ(ReadLines(log()), Lines{"Exec/Hoofline32|" + canonicalData() + "|0"});
-  EXPECT_EQ(KeyValue(ReadText(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
+  EXPECT_EQ(KeyValue(test::ReadWholeFile(desktop() + "/Quillmoor HOOFLINE-32.desktop"), "Exec"),
             data_ + "/Exec/Hoofline32");
 }
 
@@ -388,12 +477,13 @@ TEST_F(LauncherProgramTest, NoPrivateFolderForTheLockIsToldAndNothingIsStarted) 
 
   ASSERT_TRUE(test::WaitForText(profile_ + "/out.txt",
                                 "Hoofline16 cannot make sure that only one copy of it runs", 20));
-  EXPECT_NE(ReadText(profile_ + "/out.txt").find("XDG_RUNTIME_DIR is not set"), std::string::npos);
+  EXPECT_NE(test::ReadWholeFile(profile_ + "/out.txt").find("XDG_RUNTIME_DIR is not set"),
+            std::string::npos);
   // The message box waits for the user; nothing was started or written.
   EXPECT_TRUE(launcher->Running());
   launcher->Kill();
   EXPECT_FALSE(fs::exists(log()));
-  EXPECT_TRUE(Entries(desktop()).empty());
+  EXPECT_TRUE(test::FolderEntries(desktop()).empty());
 }
 
 }  // namespace

@@ -161,5 +161,39 @@ TEST(DisplayCheckTest, ADisplayThatDoesNotAnswerIsNamed) {
   }
 }
 
+// When the platform does not start on a display that answers, the message names what the
+// platforms tried would use: the displays that are set, or the platform asked for.
+TEST(DisplayCheckTest, APlatformThatDoesNotStartNamesWhatItWouldUse) {
+  struct Case {
+    const char* display;
+    const char* wayland;
+    const char* platform;
+    bool argument;
+    const char* named;
+  } cases[] = {
+      {":5", nullptr, nullptr, false, "DISPLAY=:5"},
+      {nullptr, "wayland-1", nullptr, false, "WAYLAND_DISPLAY=wayland-1"},
+      {":5", "wayland-1", nullptr, false, "DISPLAY=:5 and WAYLAND_DISPLAY=wayland-1"},
+      {":5", "wayland-1", "xcb", false, "DISPLAY=:5"},
+      {":5", "wayland-1", "wayland-egl", false, "WAYLAND_DISPLAY=wayland-1"},
+      {":5", "wayland-1", "wayland;xcb", false, "DISPLAY=:5 and WAYLAND_DISPLAY=wayland-1"},
+      {":5", "", "wayland;xcb;xcb", false, "DISPLAY=:5"},
+      {nullptr, nullptr, "nonesuch", false, "QT_QPA_PLATFORM=nonesuch"},
+      {":5", nullptr, "xcb;vnc:size=800x600", false,
+       "DISPLAY=:5 and QT_QPA_PLATFORM=xcb;vnc:size=800x600"},
+      {"\x1b]0;x\a:1", nullptr, nullptr, false, "DISPLAY=?]0;x?:1"},
+      // A platform named on the command line is not known here.
+      {":5", nullptr, nullptr, true, "the window system"},
+      {nullptr, nullptr, "wayland", false, "the window system"},
+  };
+  for (const Case& c : cases) {
+    const DisplaySettings settings{c.display, c.wayland, c.platform, c.argument};
+    EXPECT_EQ(UnusableDisplay(settings),
+              "Hoofline needs a graphical display (" + std::string(c.named) + " cannot be used)")
+        << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+        << (c.platform ? c.platform : "-") << " " << c.argument;
+  }
+}
+
 }  // namespace
 }  // namespace hoofline

@@ -29,7 +29,25 @@
 namespace hoofline::gui_test {
 namespace {
 
-using HardCopyTest = ViewerTest;
+class HardCopyTest : public ViewerTest {
+ protected:
+  // Where the tests of links and part files put files before a print: the prints folder, and a
+  // folder elsewhere in the profile for what a link points to.
+  struct PrintFolders {
+    std::string prints;
+    std::string elsewhere;
+  };
+
+  // ALPHA's report on screen, and both folders made.
+  PrintFolders ShowAlphaWithPrintFolders() {
+    Start();
+    ShowHorse("ALPHA");
+    PrintFolders folders{folders_->Prints(), folders_->Profile() + "/elsewhere"};
+    std::filesystem::create_directories(folders.prints);
+    std::filesystem::create_directories(folders.elsewhere);
+    return folders;
+  }
+};
 
 // The PDF's text laid out as on the page (pdftotext from poppler-utils).
 QString PdfText(const QString& file) {
@@ -271,19 +289,15 @@ TEST_F(HardCopyTest, AReadOnlyPdfIsNotPrintedOver) {
 
 // A link in the hard copy's place: its target is written, the link kept.
 TEST_F(HardCopyTest, APdfLinkIsPrintedThroughAndKept) {
-  Start();
-  ShowHorse("ALPHA");
-  std::filesystem::create_directories(folders_->Prints());
-  const std::string file = folders_->Prints() + "/ALPHA.pdf";
-  const std::string elsewhere = folders_->Profile() + "/elsewhere";
-  std::filesystem::create_directories(elsewhere);
+  const auto [prints, elsewhere] = ShowAlphaWithPrintFolders();
+  const std::string file = prints + "/ALPHA.pdf";
   std::ofstream(elsewhere + "/kept.pdf") << "older";
   std::filesystem::create_symlink(elsewhere + "/kept.pdf", file);
   Press(form_.get(), Qt::Key_F2);
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_TRUE(std::filesystem::is_symlink(file));
   EXPECT_TRUE(PdfText(QString::fromStdString(file)).contains("trainer one"));
-  EXPECT_EQ(test::FolderEntries(folders_->Prints()), std::vector<std::string>{"ALPHA.pdf"});
+  EXPECT_EQ(test::FolderEntries(prints), std::vector<std::string>{"ALPHA.pdf"});
   EXPECT_EQ(test::FolderEntries(elsewhere), std::vector<std::string>{"kept.pdf"});
 }
 
@@ -292,12 +306,7 @@ TEST_F(HardCopyTest, APdfLinkIsPrintedThroughAndKept) {
 // files of another PDF, not a link or a folder named like a part file (nor what the link
 // points to), not a name that only resembles one.
 TEST_F(HardCopyTest, ThePartFilesAKilledViewerLeftAreRemovedByTheNextPrintOfThatName) {
-  Start();
-  ShowHorse("ALPHA");
-  const std::string prints = folders_->Prints();
-  std::filesystem::create_directories(prints);
-  const std::string elsewhere = folders_->Profile() + "/elsewhere";
-  std::filesystem::create_directories(elsewhere);
+  const auto [prints, elsewhere] = ShowAlphaWithPrintFolders();
   std::ofstream(elsewhere + "/pages") << "the link's target";
   const std::vector<std::string> leftovers = {".ALPHA.pdf.part-1x7kq0", ".ALPHA.pdf.part-0"};
   const std::vector<std::string> kept = {
@@ -331,10 +340,7 @@ TEST_F(HardCopyTest, ThePartFilesAKilledViewerLeftAreRemovedByTheNextPrintOfThat
 // (only root can make one to show it).
 TEST_F(HardCopyTest, AnotherUsersPartFileIsKept) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-  Start();
-  ShowHorse("ALPHA");
-  const std::string prints = folders_->Prints();
-  std::filesystem::create_directories(prints);
+  const std::string prints = ShowAlphaWithPrintFolders().prints;
   const std::string theirs = prints + "/.ALPHA.pdf.part-1x7kq0";
   std::ofstream(theirs) << "theirs";
   ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
@@ -348,12 +354,7 @@ TEST_F(HardCopyTest, AnotherUsersPartFileIsKept) {
 // Through a link in the PDF's place the part files are beside the file it points to, and the
 // leftovers there are removed; the prints folder's are of another name and kept.
 TEST_F(HardCopyTest, ThroughALinkTheLeftoversBesideItsTargetAreRemoved) {
-  Start();
-  ShowHorse("ALPHA");
-  const std::string prints = folders_->Prints();
-  std::filesystem::create_directories(prints);
-  const std::string elsewhere = folders_->Profile() + "/elsewhere";
-  std::filesystem::create_directories(elsewhere);
+  const auto [prints, elsewhere] = ShowAlphaWithPrintFolders();
   std::ofstream(elsewhere + "/kept.pdf") << "older";
   std::ofstream(elsewhere + "/.kept.pdf.part-9zz") << "half";
   std::ofstream(elsewhere + "/.ALPHA.pdf.part-9zz") << "another name here";

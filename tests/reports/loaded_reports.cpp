@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/cp437.h"
+#include "common/fixed_text.h"
 
 namespace hoofline::testing {
 
@@ -51,13 +52,9 @@ bool LoadedReports::ShowChart(std::uint16_t selected) {
   return ChartReport(ctx);
 }
 
-std::string RightTrimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 std::string Columns(const std::string& row, int first, int count) {
-  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+  return hoofline::Columns(row, static_cast<std::size_t>(first),
+                           static_cast<std::size_t>(first + count - 1));
 }
 
 std::string LoadedReports::Row(int n) const {

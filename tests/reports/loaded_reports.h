@@ -55,7 +55,6 @@ struct LoadedReports {
 // lines carry their row number in front) and removes trailing blanks.
 std::vector<std::string> ListingRows(const std::string& listing, std::size_t prefix);
 
-std::string RightTrimmed(std::string text);
 // Columns first..first+count-1 (1-based) of a row.
 std::string Columns(const std::string& row, int first, int count);
 

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "common/cp437.h"
 #include "tests/shell/recording_printer.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/viewer/core_world.h"
 
 namespace hoofline::testing {
@@ -20,13 +20,6 @@ namespace {
 
 const std::string kBlank80(80, ' ');
 const std::string kEmptySlot = HorseHistory::kEmptySlot;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The race number a chart shows (row 4, columns 9 and 10).
 std::string ChartRace(const CoreWorld& w) {
@@ -507,7 +500,7 @@ TEST(WindowLife, ShowMakesTheFolderAndLoadsTheHistoryCloseSavesItAndClosesTheSto
   EXPECT_TRUE(again.core.FormClose());
   EXPECT_FALSE(again.db.charts.IsOpen());
   EXPECT_FALSE(again.db.horses.IsOpen());
-  const std::string saved = ReadAll(folder + "/History.Lst");
+  const std::string saved = test::ReadWholeFile(folder + "/History.Lst");
   EXPECT_EQ(saved.rfind("CHARLIE\r\nBRAVO\r\nALPHA\r\n" + kEmptySlot + "\r\n", 0), 0u);
   EXPECT_EQ(saved.size(),
             std::string("CHARLIE\r\nBRAVO\r\nALPHA\r\n").size() + 27 * (kEmptySlot.size() + 2));

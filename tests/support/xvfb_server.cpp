@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,26 @@ namespace {
 
 constexpr char kXvfb[] = "/usr/bin/Xvfb";
 constexpr int kStartMilliseconds = 20000;
+constexpr char kServerCookie[] = "hoofline-x-test!";  // the 16 bytes of an MIT cookie
+
+// A field of an X authority entry: its length in two bytes, most significant first, then itself.
+void WriteField(std::ofstream& out, const std::string& field) {
+  out.put(static_cast<char>(field.size() >> 8)).put(static_cast<char>(field.size() & 0xFF));
+  out << field;
+}
 
 }  // namespace
 
-XvfbServer::XvfbServer() {
+void WriteXAuthority(const std::string& path, const std::string& cookie) {
+  std::ofstream out(path, std::ios::binary);
+  out.put('\xFF').put('\xFF');  // family "wild": any address, with empty address and number
+  WriteField(out, "");
+  WriteField(out, "");
+  WriteField(out, "MIT-MAGIC-COOKIE-1");
+  WriteField(out, cookie);
+}
+
+XvfbServer::XvfbServer(XAccess access) {
   if (::access(kXvfb, X_OK) != 0) return;
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) return;
@@ -31,6 +48,10 @@ XvfbServer::XvfbServer() {
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> args = {kXvfb, "-displayfd", "3", "-nolisten",
                                    "tcp", "-screen",    "0", "1366x768x24"};
+  if (access == XAccess::kCookie) {
+    WriteXAuthority(authority(), kServerCookie);
+    args.insert(args.end(), {"-auth", authority()});
+  }
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());

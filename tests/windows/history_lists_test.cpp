@@ -7,10 +7,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/windows/horse_history.h"
 
@@ -18,13 +18,6 @@ namespace hoofline::testing {
 namespace {
 
 const std::string kEmpty = HorseHistory::kEmptySlot;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // Answers the prompts and questions from a script and records what was asked.
 class ScriptedQuestions : public HistoryQuestions {
@@ -79,7 +72,7 @@ TEST_F(HistoryListsTest, SaveWritesTheThirtyRowsInHistoryLstsFormAndLoadBringsTh
   EXPECT_EQ(history.Selected(), 0);
   std::string expected = "ALPHA\r\nBRAVO\r\nCHARLIE\r\n";
   for (int i = 3; i < 30; ++i) expected += kEmpty + "\r\n";
-  EXPECT_EQ(ReadAll(dir.File("Week 12_a-b.Lst")), expected);
+  EXPECT_EQ(test::ReadWholeFile(dir.File("Week 12_a-b.Lst")), expected);
   // No temporary file is left beside it.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 
@@ -135,10 +128,10 @@ TEST_F(HistoryListsTest, AnExistingListIsReplacedOnlyAfterYes) {
   q.names = {std::string("mine"), std::string("Mine")};
   q.answers = {false, true};
   history_lists::SaveClick(history, dir.Path(), q);
-  EXPECT_EQ(ReadAll(dir.File("Mine.Lst")), "OLD\r\n");
+  EXPECT_EQ(test::ReadWholeFile(dir.File("Mine.Lst")), "OLD\r\n");
   history_lists::SaveClick(history, dir.Path(), q);
   EXPECT_EQ(q.questions, (std::vector<std::string>(2, "Replace the saved list \"Mine\"?")));
-  EXPECT_EQ(ReadAll(dir.File("Mine.Lst")).substr(0, 7), "ALPHA\r\n");
+  EXPECT_EQ(test::ReadWholeFile(dir.File("Mine.Lst")).substr(0, 7), "ALPHA\r\n");
   // One list, not a second one differing in case.
   EXPECT_EQ(history_lists::SavedListNames(dir.Path()), std::vector<std::string>{"Mine"});
 }

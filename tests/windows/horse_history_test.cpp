@@ -8,10 +8,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_helpers.h"
 #include "tests/support/temp_dir.h"
 
 namespace hoofline::testing {
@@ -22,13 +22,6 @@ constexpr int kEscape = 27;
 constexpr int kDown = 40;
 
 const std::string kEmpty = HorseHistory::kEmptySlot;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 void WriteAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -185,7 +178,7 @@ TEST_F(HistoryFile, ThreeLinesFillRowsZeroToTwoAndSavingWritesThirty) {
   h.SaveHistoryFile(path);
   std::string expected = "ALPHA\r\nBRAVO\r\nCHARLIE\r\n";
   for (int i = 3; i < 30; ++i) expected += kEmpty + "\r\n";
-  EXPECT_EQ(ReadAll(path), expected);
+  EXPECT_EQ(test::ReadWholeFile(path), expected);
   // Nothing but the file is left in the folder.
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
@@ -283,7 +276,7 @@ TEST_F(HistoryFile, FailedSaveKeepsTheOldFile) {
   std::signal(SIGXFSZ, previous);
 
   EXPECT_TRUE(raised);
-  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(test::ReadWholeFile(path), old);
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
     ++files;

@@ -8,24 +8,12 @@
 #include <cstring>
 #include <sstream>
 
+#include "common/fixed_text.h"
+
 namespace hoofline {
 namespace {
 
 constexpr off_t kMaxBytes = off_t{64} * 1024;
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 // The whole file, or a problem text.
 bool ReadSmallFile(const std::string& path, std::string& contents, std::string& problem) {
@@ -75,19 +63,19 @@ ViewerIni ReadViewerIni(const std::string& path) {
   std::istringstream lines(contents);
   std::string line;
   while (std::getline(lines, line)) {
-    line = Trimmed(line);
+    line = BlankTrimmed(line);
     if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
     const auto equals = line.find('=');
     if (equals == std::string::npos) continue;
-    const std::string key = Lower(Trimmed(line.substr(0, equals)));
-    const std::string value = Lower(Trimmed(line.substr(equals + 1)));
+    const std::string key = AsciiLowered(BlankTrimmed(line.substr(0, equals)));
+    const std::string value = AsciiLowered(BlankTrimmed(line.substr(equals + 1)));
     if (key != "layout") continue;
     if (value == "compact") {
       ini.wideLayout = false;
     } else if (value == "wide") {
       ini.wideLayout = true;
     } else {
-      ini.problem = path + ": Layout=" + Trimmed(line.substr(equals + 1)) +
+      ini.problem = path + ": Layout=" + BlankTrimmed(line.substr(equals + 1)) +
                     " is neither compact nor wide; the wide layout is used.";
     }
   }

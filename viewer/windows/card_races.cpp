@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/fixed_text.h"
 #include "viewer/database/database_load.h"
 #include "viewer/database/horses.h"
 #include "viewer/database/tracks.h"
@@ -20,11 +21,6 @@ void WriteColumn(std::string& line, std::size_t column, const std::string& text)
   line.replace(column, text.size(), text);
 }
 
-std::string TrimmedRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::string Folded(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -37,7 +33,7 @@ std::string WinnerName(Horses& horses, std::uint32_t horseNumber) {
   const std::int32_t record = horses.HorseMapRead(horseNumber);
   if (record <= 0) return {};
   const HorseRecord horse = horses.HorseRead(record);
-  return TrimmedRight(UnpackName(horse.PackedName(), 16, kWinnerChars, kWinnerChars));
+  return RightTrimmed(UnpackName(horse.PackedName(), 16, kWinnerChars, kWinnerChars));
 }
 
 std::string RaceLine(Database& db, unsigned race, std::int32_t headerNumber,
@@ -54,7 +50,7 @@ std::string RaceLine(Database& db, unsigned race, std::int32_t headerNumber,
     const ChartRecord winner = db.charts.ChartRead(std::int64_t{headerNumber} + 1);
     WriteColumn(line, 20, WinnerName(db.horses, winner.HorseNumber()));
   }
-  return TrimmedRight(line);
+  return RightTrimmed(line);
 }
 
 }  // namespace
@@ -80,10 +76,10 @@ std::optional<unsigned> TrackNumberOfCode(const std::string& code,
                                           const std::vector<unsigned>& preferred) {
   const std::size_t firstChar = code.find_first_not_of(' ');
   if (firstChar == std::string::npos) return std::nullopt;
-  const std::string wanted = Folded(TrimmedRight(code.substr(firstChar)));
+  const std::string wanted = Folded(RightTrimmed(code.substr(firstChar)));
   std::optional<unsigned> first;
   for (unsigned t = 0; t < 128; ++t) {
-    const std::string entry = Folded(TrimmedRight(TrackCode(t)));
+    const std::string entry = Folded(RightTrimmed(TrackCode(t)));
     if (entry != wanted) continue;
     if (std::find(preferred.begin(), preferred.end(), t) != preferred.end()) return t;
     if (!first) first = t;

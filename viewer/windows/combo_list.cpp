@@ -3,26 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/fixed_text.h"
 #include "viewer/windows/combo_sort.h"
 #include "viewer/windows/list_box_keys.h"
 #include "viewer/windows/window_keys.h"
 
 namespace hoofline {
 
-namespace {
-
-// Columns `first`..`last` (1-based) of a line; a short line gives what it has.
-std::string Columns(const std::string& text, std::size_t first, std::size_t last) {
-  if (text.size() < first) return std::string();
-  return text.substr(first - 1, last - first + 1);
-}
-
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ComboList::Load(const ComboCaptions& captions, Combinations built, std::int32_t markHorse) {
   captions_ = captions;
@@ -184,7 +172,7 @@ std::optional<std::string> ComboList::PartnerText() const {
   const int slot = SlotOf(selected_);
   const auto found = statistics_.byPartner.find(PartnerNumber(kind_, tables_.ComboHuman[slot]));
   const StartRecord record = found != statistics_.byPartner.end() ? found->second : StartRecord{};
-  return PartnerStatisticsLine(Trimmed(Columns(tables_.ComboText[slot], 27, 42)), record);
+  return PartnerStatisticsLine(RightTrimmed(Columns(tables_.ComboText[slot], 27, 42)), record);
 }
 
 const CareerStart* ComboList::CareerOf(int slot, std::uint32_t& count) const {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/cp437.h"
+#include "common/fixed_text.h"
 #include "viewer/database/tracks.h"
 #include "viewer/database/utilities.h"
 #include "viewer/reports/report_helpers.h"
@@ -12,17 +13,6 @@
 namespace hoofline {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Columns(const std::string& text, std::size_t first, std::size_t last) {
-  if (text.size() < first) return std::string();
-  return text.substr(first - 1, last - first + 1);
-}
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 std::string CsvField(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/fixed_text.h"
 #include "viewer/windows/horse_history.h"
 
 namespace hoofline::history_lists {
@@ -15,20 +16,6 @@ namespace {
 
 constexpr const char* kExtension = ".Lst";
 
-std::string Folded(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 bool IsNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
          c == '-' || c == '_';
@@ -39,7 +26,7 @@ std::optional<std::string> SavedNameLike(const std::string& folder, const std::s
   const std::vector<std::string> saved = SavedListNames(folder);
   if (std::find(saved.begin(), saved.end(), name) != saved.end()) return name;
   for (const std::string& s : saved) {
-    if (Folded(s) == Folded(name)) return s;
+    if (AsciiLowered(s) == AsciiLowered(name)) return s;
   }
   return std::nullopt;
 }
@@ -53,7 +40,7 @@ void SelectFirstRow(HorseHistory& history) {
 bool IsListName(const std::string& name) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
   if (!std::all_of(name.begin(), name.end(), IsNameCharacter)) return false;
-  return Folded(name) != "history";
+  return AsciiLowered(name) != "history";
 }
 
 std::string ListPath(const std::string& folder, const std::string& name) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/fixed_text.h"
 #include "viewer/windows/list_box_keys.h"
 #include "viewer/windows/window_keys.h"
 
@@ -28,25 +29,10 @@ namespace {
 
 constexpr char kSection[] = "weblinks";
 
-std::string Lowered(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  std::size_t first = 0, last = text.size();
-  while (first < last && blank(text[first])) ++first;
-  while (last > first && blank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 }  // namespace
 
 bool WebLinks::IsWebAddress(const std::string& text) {
-  const std::string lower = Lowered(text);
+  const std::string lower = AsciiLowered(text);
   std::size_t hostStart = 0;
   if (lower.rfind("https://", 0) == 0) {
     hostStart = 8;
@@ -71,24 +57,24 @@ std::array<std::string, WebLinks::kLineCount> WebLinks::ParseSettings(const std:
   std::string line;
   bool inSection = true;  // keys before any section header count too
   while (std::getline(in, line)) {
-    line = Trimmed(line);
+    line = BlankTrimmed(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[') {
       const std::size_t close = line.find(']');
-      inSection =
-          close != std::string::npos && Lowered(Trimmed(line.substr(1, close - 1))) == kSection;
+      inSection = close != std::string::npos &&
+                  AsciiLowered(BlankTrimmed(line.substr(1, close - 1))) == kSection;
       continue;
     }
     if (!inSection) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    const std::string key = Lowered(Trimmed(line.substr(0, equals)));
-    std::string value = Trimmed(line.substr(equals + 1));
+    const std::string key = AsciiLowered(BlankTrimmed(line.substr(0, equals)));
+    std::string value = BlankTrimmed(line.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
       value = value.substr(1, value.size() - 2);
     }
     for (int i = 0; i < kLineCount; ++i) {
-      if (key != Lowered(kSettingKeys[i])) continue;
+      if (key != AsciiLowered(kSettingKeys[i])) continue;
       if (value.size() > kMaxAddressLength) {
         // Too long for the desktop's opener, which would not open it and not say so.
         if (problem != nullptr) {

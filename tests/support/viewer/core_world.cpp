@@ -1,6 +1,7 @@
 #include "tests/support/viewer/core_world.h"
 
 #include "common/cp437.h"
+#include "common/fixed_text.h"
 
 namespace hoofline::testing {
 
@@ -19,11 +20,6 @@ void CoreWorld::Load(const fixture::FixtureDatabase& fixture, std::uint16_t toda
   Start(dir.Path() + "/", today);
 }
 
-std::string RightTrimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 std::string CoreWorld::Row(int n) const {
   return RightTrimmed(Cp437ToUtf8(core.screen.row(n)));
 }
@@ -33,8 +29,8 @@ std::string CoreWorld::GlassLine(std::size_t i) const {
 }
 
 std::string Columns(const std::string& row, int first, int count) {
-  if (static_cast<std::size_t>(first - 1) >= row.size()) return {};
-  return row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+  return hoofline::Columns(row, static_cast<std::size_t>(first),
+                           static_cast<std::size_t>(first + count - 1));
 }
 
 }  // namespace hoofline::testing

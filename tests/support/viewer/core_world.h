@@ -33,7 +33,6 @@ class CoreWorld : public fixture::StartedViewer {
   void Load(const fixture::FixtureDatabase& fixture, std::uint16_t today);
 };
 
-std::string RightTrimmed(std::string text);
 // Columns first..first+count-1 of a row (1-based).
 std::string Columns(const std::string& row, int first, int count);
 
