@@ -9,6 +9,7 @@
 
 #include "bench_data.h"
 #include "pread_twin.h"
+#include "viewer/database/chart_day_walk.h"
 #include "viewer/database/horses.h"
 #include "viewer/database/utilities.h"
 
@@ -57,6 +58,31 @@ void BM_StartupLoadPread(benchmark::State& state) {
   state.counters["day_rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_StartupLoadPread)->Unit(benchmark::kMillisecond);
+
+// The walk of a damaged CHART.MAP whose day changes at every one of its 1.5 million records, so
+// that each record opens a day line of its own (in memory, not on disk).
+void BM_DayWalkEveryRecordADay(benchmark::State& state) {
+  constexpr std::uint64_t kRecords = 1500000;
+  std::vector<std::uint8_t> map(8 * kRecords);
+  for (std::uint64_t i = 0; i < kRecords; ++i) {
+    std::uint8_t* record = map.data() + 8 * i;
+    record[1] = static_cast<std::uint8_t>(1 + i % 2);  // days 1 and 2 in turn
+    record[2] = static_cast<std::uint8_t>(i * 37);     // a track field and a race number bit
+  }
+  std::size_t rows = 0;
+  std::size_t tableBytes = 0;
+  for (auto _ : state) {
+    std::vector<DayNumber> days;
+    std::vector<TrackFlags> tracks;
+    WalkDayStretches(map.data(), kRecords, days, tracks);
+    rows = days.size();
+    tableBytes = days.capacity() * sizeof(DayNumber) + tracks.capacity() * sizeof(TrackFlags);
+    benchmark::DoNotOptimize(tracks.data());
+  }
+  state.counters["day_rows"] = static_cast<double>(rows);
+  state.counters["table_MB"] = static_cast<double>(tableBytes) / 1e6;
+}
+BENCHMARK(BM_DayWalkEveryRecordADay)->Unit(benchmark::kMillisecond);
 
 // Keys of races picked at random from CHART.MAP, as a starter's key (EntryIndex 1).
 std::vector<RaceKey> RandomKeys(const Charts& charts, std::size_t count, bool reachableOnly) {

@@ -79,7 +79,7 @@ void PreadDatabase::Load(const std::string& folder, DayNumber today, StartupGlob
     const DayNumber day = LoadBE16(&record[0]);
     if (!haveDay || day != previous) {
       globals.ChartDays.push_back(day);
-      globals.TrackPresence.emplace_back().fill(0);
+      globals.TrackPresence.emplace_back();
       previous = day;
       haveDay = true;
     }

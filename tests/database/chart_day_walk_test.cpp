@@ -39,7 +39,7 @@ Rows ReferenceWalk(const Bytes& map) {
       rows.days.push_back(day);
       rows.tracks.push_back(TrackFlags{});
     }
-    rows.tracks.back()[SplitRaceWord(LoadBE16(record + 2)).track] = 1;
+    rows.tracks.back().set(SplitRaceWord(LoadBE16(record + 2)).track);
   }
   return rows;
 }
@@ -73,6 +73,7 @@ TEST(ChartDayWalk, Cases) {
   struct Record {
     DayNumber day;
     unsigned track;
+    unsigned race = 1;  // 8..15 set the low bit of the key's third byte, below the track field
   };
   struct Case {
     const char* what;
@@ -92,6 +93,10 @@ TEST(ChartDayWalk, Cases) {
        {{9, 0}, {9, 63}, {9, 64}, {9, 127}},
        {9},
        {{0, 63, 64, 127}}},
+      {"a track is marked whatever its race numbers, below 8 or not",
+       {{9, 3, 7}, {9, 3, 8}, {9, 5, 1}, {9, 67, 15}, {9, 4, 12}, {9, 68, 2}},
+       {9},
+       {{3, 4, 5, 67, 68}}},
       {"a day repeated after another gets two rows",
        {{1, 1}, {2, 2}, {1, 3}},
        {1, 2, 1},
@@ -118,11 +123,11 @@ TEST(ChartDayWalk, Cases) {
     Bytes map;
     std::uint32_t raceRecord = 1;
     for (const Record& r : c.records)
-      PutRecord(map, r.day, testing::RaceWordOf(r.track, 1, 0), raceRecord++);
+      PutRecord(map, r.day, testing::RaceWordOf(r.track, r.race, 0), raceRecord++);
     Rows expected{c.days, {}};
     for (const std::vector<unsigned>& tracks : c.tracks) {
       TrackFlags& row = expected.tracks.emplace_back();
-      for (unsigned t : tracks) row[t] = 1;
+      for (unsigned t : tracks) row.set(t);
     }
     EXPECT_EQ(Describe(Walk(map)), Describe(expected));
     EXPECT_EQ(Walk(map), ReferenceWalk(map));
@@ -133,12 +138,11 @@ TEST(ChartDayWalk, AppendsAfterTheRowsAlreadyThere) {
   Bytes map;
   PutRecord(map, 7, testing::RaceWordOf(3, 1, 0), 1);
   Rows rows{{0}, {TrackFlags{}}};
-  rows.tracks[0][1] = 1;
+  rows.tracks[0].set(1);
   WalkDayStretches(map.data(), 1, rows.days, rows.tracks);
   ASSERT_EQ(rows.days, (std::vector<DayNumber>{0, 7}));
-  EXPECT_EQ(rows.tracks[0][1], 1);  // untouched
-  EXPECT_EQ(rows.tracks[1][3], 1);
-  EXPECT_EQ(rows.tracks[1][1], 0);
+  EXPECT_EQ(rows.tracks[0], TrackFlags().set(1));  // untouched
+  EXPECT_EQ(rows.tracks[1], TrackFlags().set(3));
 }
 
 // Every pattern of two days over up to ten records: each place a day can change, before, inside

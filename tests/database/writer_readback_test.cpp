@@ -39,7 +39,7 @@ TEST(WriterReadback, CareersPeopleAndAddedRuns) {
   EXPECT_EQ(globals.LastChartText, "Wed 05-Dec-2018");
   ASSERT_GE(globals.ChartDayCount, 2u);
   EXPECT_EQ(globals.ChartDays[1], second);  // the added run's day comes first
-  EXPECT_EQ(globals.TrackPresence[1][70], 1);
+  EXPECT_TRUE(globals.TrackPresence[1].test(70));
 
   const HorseFound search = db.horses.HorseFind(PadText(24, "sample horse"));
   ASSERT_GT(search.record, 0);

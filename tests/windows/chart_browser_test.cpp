@@ -20,8 +20,8 @@ StartupGlobals Globals(const std::vector<std::pair<DayNumber, std::vector<unsign
   g.TrackPresence.push_back({});
   for (const auto& [day, tracks] : days) {
     g.ChartDays.push_back(day);
-    std::array<std::uint8_t, 128> flags{};
-    for (unsigned t : tracks) flags[t] = 1;
+    TrackFlags flags;
+    for (unsigned t : tracks) flags.set(t);
     g.TrackPresence.push_back(flags);
   }
   g.ChartDayCount = static_cast<std::uint32_t>(days.size());

@@ -1,6 +1,10 @@
 #include "viewer/database/chart_day_walk.h"
 
+#include <array>
+#include <cstring>
+
 #include "viewer/database/byte_order.h"
+#include "viewer/database/utilities.h"
 
 namespace hoofline {
 
@@ -26,11 +30,33 @@ std::uint64_t LoadLE64(const std::uint8_t* p) {
   return std::uint64_t{LoadLE32(p)} | (std::uint64_t{LoadLE32(p + 4)} << 32);
 }
 
-// The day is compared as its two bytes lie in the record (read the other way round), and a race
-// is marked by its track field (the top seven bits of the key's third byte, the track number
-// rotated left by one place): both are turned into a DayNumber and track columns only once per
-// stretch. Four records on the stretch's day are recognised with one test, so that a record costs
-// little more than the load of its key and one store.
+// The tracks of a stretch as two 64-bit lanes (tracks 0..63 and 64..127) that the compiler keeps
+// in one vector register: adding a race is one OR, with no store for each record.
+using TrackLanes = std::uint64_t __attribute__((vector_size(16)));
+
+// The track bit for each value of a key's third byte (the track field in its top seven bits).
+struct alignas(16) TrackBit {
+  std::array<std::uint64_t, 2> lanes;
+};
+constexpr std::array<TrackBit, 256> kTrackBits = [] {
+  std::array<TrackBit, 256> bits{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const unsigned track = TrackFromField(static_cast<std::uint8_t>(byte >> 1));
+    bits[byte].lanes[track / 64] = std::uint64_t{1} << (track % 64);
+  }
+  return bits;
+}();
+
+TrackLanes TrackOf(std::uint8_t thirdByte) {
+  TrackLanes lanes;
+  std::memcpy(&lanes, kTrackBits[thirdByte].lanes.data(), sizeof lanes);
+  return lanes;
+}
+
+// The day is compared as its two bytes lie in the record (read the other way round) and turned
+// into a DayNumber only once per stretch; a race's track is looked up by its key's third byte as
+// it lies. Four records on the stretch's day are recognised with one test, so that a record costs
+// little more than the load of its key, the load of its third byte and one OR.
 class StretchWalk {
  public:
   StretchWalk(std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks)
@@ -39,7 +65,7 @@ class StretchWalk {
   // Walks count >= 1 records.
   void Walk(const std::uint8_t* records, std::uint64_t count) {
     std::uint16_t day = LoadLE16(records + kRecordSize * (count - 1));
-    Marks marks{};
+    TrackLanes tracks{};
     std::uint64_t i = count;
     while (i >= 4) {
       i -= 4;
@@ -47,41 +73,31 @@ class StretchWalk {
       const std::uint64_t differ = (LoadLE64(r) ^ day) | (LoadLE64(r + 8) ^ day) |
                                    (LoadLE64(r + 16) ^ day) | (LoadLE64(r + 24) ^ day);
       if ((differ & 0xFFFF) == 0) {
-        marks[r[26] >> 1] = 1;
-        marks[r[18] >> 1] = 1;
-        marks[r[10] >> 1] = 1;
-        marks[r[2] >> 1] = 1;
+        tracks |= (TrackOf(r[26]) | TrackOf(r[18])) | (TrackOf(r[10]) | TrackOf(r[2]));
         continue;
       }
-      for (std::uint64_t k = 4; k-- > 0;) WalkOne(r + kRecordSize * k, day, marks);
+      for (std::uint64_t k = 4; k-- > 0;) WalkOne(r + kRecordSize * k, day, tracks);
     }
-    while (i-- > 0) WalkOne(records + kRecordSize * i, day, marks);
-    Close(day, marks);
+    while (i-- > 0) WalkOne(records + kRecordSize * i, day, tracks);
+    Close(day, tracks);
   }
 
  private:
-  using Marks = std::array<std::uint8_t, 128>;  // by track field
-
   // One record: a new stretch when its day differs from the current one, then its track.
-  void WalkOne(const std::uint8_t* record, std::uint16_t& day, Marks& marks) {
+  void WalkOne(const std::uint8_t* record, std::uint16_t& day, TrackLanes& tracks) {
     const std::uint16_t recordDay = LoadLE16(record);
     if (recordDay != day) {
-      Close(day, marks);
+      Close(day, tracks);
+      tracks = TrackLanes{};
       day = recordDay;
     }
-    marks[record[2] >> 1] = 1;
+    tracks |= TrackOf(record[2]);
   }
 
-  // Appends the stretch's row and clears the marks for the next one. Field 2t holds track t,
-  // field 2t + 1 track t + 64.
-  void Close(std::uint16_t day, Marks& marks) {
+  // Appends the stretch's row.
+  void Close(std::uint16_t day, TrackLanes tracks) {
     days_.push_back(static_cast<DayNumber>((day >> 8) | (day << 8)));
-    TrackFlags& row = tracks_.emplace_back();
-    for (std::size_t t = 0; t < 64; ++t) {
-      row[t] = marks[2 * t];
-      row[t + 64] = marks[2 * t + 1];
-    }
-    marks.fill(0);
+    tracks_.push_back(TrackFlags(tracks[1]) << 64 | TrackFlags(tracks[0]));
   }
 
   std::vector<DayNumber>& days_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -8,8 +8,8 @@
 
 namespace hoofline {
 
-// One flag per TrackNumber (0..127): 1 when the day's stretch holds a race at that track.
-using TrackFlags = std::array<std::uint8_t, 128>;
+// One bit per TrackNumber (0..127): set when the day's stretch holds a race at that track.
+using TrackFlags = std::bitset<128>;
 
 // Walks `count` 8-byte CHART.MAP records at `records` from the last to the first and appends one
 // row to `days` and `tracks` for every stretch of consecutive records on the same day: the day,

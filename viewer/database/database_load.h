@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "viewer/database/chart_day_walk.h"
 #include "viewer/database/charts.h"
 #include "viewer/database/database_source.h"
 #include "viewer/database/horses.h"
@@ -34,8 +34,8 @@ struct LoadOptions {
 };
 
 // What the start-up load computes. Rows of ChartDays and TrackPresence are sized to the data:
-// row 0 is unused (day 0, all tracks 0), rows 1..ChartDayCount hold the day stretches newest
-// first.
+// row 0 is unused (day 0, no tracks), rows 1..ChartDayCount hold the day stretches newest first
+// (2 and 16 bytes a row).
 struct StartupGlobals {
   std::string DataRoot;
   DayNumber Today = 0;
@@ -45,7 +45,7 @@ struct StartupGlobals {
   std::string LastChartText;  // DayText of LastChartDay, 15 characters
   std::vector<DayNumber> ChartDays;
   std::uint32_t ChartDayCount = 0;
-  std::vector<std::array<std::uint8_t, 128>> TrackPresence;
+  std::vector<TrackFlags> TrackPresence;
   std::int32_t CurrentHorse = 0;
   std::uint16_t CurrentTrainer = 0;
   std::uint16_t CurrentJockey = 0;

@@ -51,11 +51,6 @@ RaceWordParts SplitRaceWord(std::uint16_t raceWord) {
   return parts;
 }
 
-unsigned TrackFromField(std::uint8_t field) {
-  const unsigned f = field & 0x7Fu;
-  return (f >> 1) + 64 * (f & 1u);
-}
-
 std::string DayText(DayNumber day) {
   const CalendarDate date = DecodeDay(day);
   std::string text;

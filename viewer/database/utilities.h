@@ -21,9 +21,14 @@ struct RaceWordParts {
   unsigned entry = 0;  // EntryIndex 0..31
 };
 
+// The TrackNumber of a race word's 7-bit track field (the number rotated left by one place).
+constexpr unsigned TrackFromField(std::uint8_t field) {
+  const unsigned f = field & 0x7Fu;
+  return (f >> 1) + 64 * (f & 1u);
+}
+
 CalendarDate DecodeDay(DayNumber day);
 RaceWordParts SplitRaceWord(std::uint16_t raceWord);
-unsigned TrackFromField(std::uint8_t field);
 std::string DayText(DayNumber day);               // "Wed 05-Dec-2018", 15 characters
 std::string ShortDayText(DayNumber day);          // "05Dec18"
 void ShortDayTextInto(DayNumber day, char* out);  // the same 7 characters written at out
