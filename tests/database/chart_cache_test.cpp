@@ -1,7 +1,7 @@
-// The chart search through its cache of every 128th CHART.MAP record against the plain search
-// that reads every candidate from the file: same result, same record, same probe path, over
-// many keys on a map big enough that the search widens past its start value and both runs
-// reach far above position 0x80000.
+// The chart search through its cache of every 128th CHART.MAP record (filled by the searches or
+// by the hints before them) against the plain search that reads every candidate from the file:
+// same result, same record, same probe path, over many keys on a map big enough that the search
+// widens past its start value and both runs reach far above position 0x80000.
 
 #include <gtest/gtest.h>
 
@@ -108,12 +108,6 @@ TEST(ChartCache, GivesTheSameResultsAsThePlainSearchOverABigMap) {
   testing::WriteFile(folder.Path(), "CHART.IDX", idx);
   const Bytes mapBytes = ReadWhole(folder.Path() + "CHART.MAP");
 
-  Charts charts;
-  charts.ChartOpen(folder.Path());
-  ASSERT_GT(charts.CacheEntries(), (main.size() + added.size()) / 128);
-  SearchTrace trace;
-  charts.SetSearchTrace(&trace);
-
   // Present races with every EntryIndex, their neighbours that are absent, and random keys.
   std::vector<RaceKey> keys;
   std::size_t present = 0;
@@ -131,20 +125,33 @@ TEST(ChartCache, GivesTheSameResultsAsThePlainSearchOverABigMap) {
   keys.push_back(added.back() | 4);
   keys.push_back(kNoRace);
 
-  std::size_t found = 0;
-  for (int round = 0; round < 2; ++round) {  // the cache filling, then filled
-    for (RaceKey key : keys) {
-      const PlainResult plain = PlainChartFind(mapBytes, idx, key);
-      trace.positions.clear();
-      const ChartFound result = charts.ChartFind(key);
-      ASSERT_EQ(result.record, plain.record) << std::hex << key;
-      ASSERT_EQ(result.Found(), plain.record != 0) << std::hex << key;
-      ASSERT_EQ(trace.positions, plain.positions) << std::hex << key;
-      ASSERT_EQ(result.chart.bytes, plain.chart.bytes) << std::hex << key;
-      found += result.Found();
+  for (const bool hinted : {false, true}) {
+    // The cache filled by the searches themselves, or by a hint before each search.
+    SCOPED_TRACE(hinted ? "filled by hints" : "filled by searches");
+    Charts charts;
+    charts.ChartOpen(folder.Path());
+    ASSERT_GT(charts.CacheEntries(), (main.size() + added.size()) / 128);
+    SearchTrace trace;
+    std::size_t found = 0;
+    for (int round = 0; round < 2; ++round) {  // the cache filling, then filled
+      for (RaceKey key : keys) {
+        const PlainResult plain = PlainChartFind(mapBytes, idx, key);
+        if (hinted && round == 0) {
+          charts.SetSearchTrace(nullptr);
+          charts.PrefetchFind(key);
+        }
+        charts.SetSearchTrace(&trace);
+        trace.positions.clear();
+        const ChartFound result = charts.ChartFind(key);
+        ASSERT_EQ(result.record, plain.record) << std::hex << key;
+        ASSERT_EQ(result.Found(), plain.record != 0) << std::hex << key;
+        ASSERT_EQ(trace.positions, plain.positions) << std::hex << key;
+        ASSERT_EQ(result.chart.bytes, plain.chart.bytes) << std::hex << key;
+        found += result.Found();
+      }
     }
+    EXPECT_GE(found, 2 * present);  // the present ones in both rounds
   }
-  EXPECT_GE(found, 2 * present);  // the present ones in both rounds
 }
 
 TEST(ChartCache, AReopenedStoreForgetsTheRecordsOfTheFormerMap) {

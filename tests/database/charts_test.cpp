@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "raw_fixture.h"
 #include "viewer/database/database_error.h"
 
@@ -261,6 +264,81 @@ TEST(ChartFindHint, RaisesNothingAndChangesNoResultOrError) {
       trace.positions.clear();
     }
   }
+}
+
+// The answer of a hint is taken by the one search after it, and only for the same race: on
+// sorted and shuffled maps, a race in both runs, counts past the file and a CHART.IDX cut short,
+// every search after a hint for that key, for the same race with another EntryIndex or for
+// another key gives what a store that had no hint gives, error included. With a search trace
+// set the search lists the same positions as without the hint.
+TEST(ChartFindHint, ServesOnlyTheNextSearchOfTheSameRace) {
+  struct Case {
+    const char* what;
+    std::uint32_t mainCount, addedCount, records, idxRecords;
+    bool shuffled;
+  };
+  const Case cases[] = {
+      {"a sorted map", 300, 20, 320, 400, false},
+      {"a shuffled map", 300, 20, 320, 400, true},
+      {"counts past the file", 200, 0, 149, 400, false},
+      {"an added run past the file", 150, 90, 200, 400, false},
+      {"CHART.IDX cut short", 300, 20, 320, 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDatabase files;
+    std::vector<std::pair<RaceKey, std::uint32_t>> records;
+    for (std::uint32_t i = 0; i < c.records; ++i)
+      records.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i), 2, 1), 1 + i);
+    // The added run's first race is also the main run's first, with another record.
+    if (c.addedCount != 0) records[c.mainCount].first = records[0].first;
+    if (c.shuffled) {
+      std::mt19937 random(5);
+      std::shuffle(records.begin(), records.end(), random);
+    }
+    WriteChartMap(files, c.mainCount, c.addedCount, records);
+    files.Put("CHART.IDX", MemoryDatabase::Bytes(std::size_t{c.idxRecords} * 32, 0x5A));
+    std::vector<RaceKey> keys = {kNoRace, KeyOf(999, 2, 1), KeyOf(60000, 2, 1)};
+    for (std::uint32_t i = 0; i < c.records; i += 11) keys.push_back(records[i].first | (i % 3));
+    for (const bool traced : {false, true}) {
+      SCOPED_TRACE(traced ? "traced" : "untraced");
+      Charts hinted, plain;
+      hinted.ChartOpen(files);
+      plain.ChartOpen(files);
+      SearchTrace hintedTrace, plainTrace;
+      if (traced) {
+        hinted.SetSearchTrace(&hintedTrace);
+        plain.SetSearchTrace(&plainTrace);
+      }
+      for (const RaceKey hint : keys) {
+        for (const RaceKey key : {hint, hint ^ 2u, keys[hint % keys.size()]}) {
+          hinted.PrefetchFind(hint);
+          hintedTrace.positions.clear();
+          plainTrace.positions.clear();
+          ASSERT_EQ(Outcome(hinted, key), Outcome(plain, key)) << std::hex << hint << " " << key;
+          ASSERT_EQ(hintedTrace.positions, plainTrace.positions) << std::hex << key;
+        }
+      }
+    }
+  }
+}
+
+// A hint made before the store is opened again is forgotten: the search reads the new map.
+TEST(ChartFindHint, AReopenedStoreForgetsTheHint) {
+  MemoryDatabase first, second;
+  const RaceKey key = KeyOf(1100, 2, 1);
+  WriteChartMap(first, 3, 0, {{KeyOf(1000, 2, 1), 1}, {key, 2}, {KeyOf(1200, 2, 1), 3}});
+  WriteChartMap(second, 3, 0, {{KeyOf(1000, 2, 1), 1}, {key, 7}, {KeyOf(1200, 2, 1), 3}});
+  for (MemoryDatabase* files : {&first, &second})
+    files->Put("CHART.IDX", MemoryDatabase::Bytes(std::size_t{20} * 32, 0x5A));
+  Charts charts;
+  charts.ChartOpen(first);
+  charts.PrefetchFind(key | 1);
+  charts.ChartOpen(second);
+  EXPECT_EQ(charts.ChartFind(key | 1).record, 8u);
+  charts.PrefetchFind(key | 1);
+  charts.ChartClose();
+  EXPECT_NE(Outcome(charts, key | 1).find("CHART.MAP: the file is not open"), std::string::npos);
 }
 
 // A search that meets the file's end below its cached levels, outside the window, names the

@@ -110,6 +110,16 @@ TEST_F(MainWindow, ControlsHaveTheirPlacesCaptionsAndColours) {
   EXPECT_EQ(caretColumns, NameEdit::kCaretWidth);
 }
 
+// The field is made while the default font is its own; the default is set back after.
+TEST_F(MainWindow, LeavesTheApplicationsDefaultFontAsItWas) {
+  const QFont before = QGuiApplication::font();
+  Start();
+  EXPECT_EQ(QGuiApplication::font(), before);
+  const QLabel plain;  // a widget with no font of its own
+  EXPECT_EQ(plain.font(), before);
+  EXPECT_EQ(form_->nameEdit()->font(), NameEdit::FieldFont());
+}
+
 TEST_F(MainWindow, StartUpNoticeFillsGlassAndItsBoxLinesJoin) {
   Start();
   const QStringList lines = GlassLines();

@@ -1,6 +1,8 @@
 #include "viewer/database/charts.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "viewer/database/byte_order.h"
 
@@ -41,6 +43,7 @@ void Charts::ChartOpen(const DatabaseSource& source) {
 
 void Charts::ChartClose() {
   open_ = false;
+  hinted_ = {};
   idx_.Close();
   map_.Close();
 }
@@ -64,33 +67,24 @@ ChartRecord Charts::ChartRead(std::int64_t n) const {
   return chart;
 }
 
-// Every 128th position is a top level of the search tree: those come from the cache, the deeper
-// levels from the file. A position past the file is read from it, which raises its error.
-Charts::MapEntry Charts::MapCandidate(std::int64_t p) {
-  if (trace_ != nullptr) trace_->positions.push_back(p);
-  const auto entry = static_cast<std::uint64_t>(p / kCacheStride);
-  const bool cached = p % kCacheStride == 0 && entry < cache_.size();
-  if (cached && (cache_[entry].raceKey & kFilledBit) != 0) {
-    return {cache_[entry].raceKey & ~kEntryBits, cache_[entry].raceRecord};
+// A probe below the cached levels, or on a cached level not yet filled, read from the file; a
+// cached level's entry is filled from it, unless the read faulted (a file cut meanwhile reads
+// as zeros). A position past the file raises its error; a hint gets nothing there instead.
+template <bool kHint>
+std::optional<Charts::MapEntry> Charts::ReadCandidate(std::int64_t p) {
+  const std::uint8_t* record = nullptr;
+  if constexpr (kHint) {
+    record = map_.RecordsIfInside(p, 1);
+    if (record == nullptr) return std::nullopt;
+  } else {
+    if (trace_ != nullptr) trace_->positions.push_back(p);
+    record = map_.Record(p);
   }
-  const std::uint8_t* record = map_.Record(p);
   const MapEntry read{LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
-  if (cached) cache_[entry] = {read.raceKey | kFilledBit, read.raceRecord};
-  return read;
-}
-
-// A hint reads the cache where it is filled and the file where ChartFind would read it, but
-// keeps nothing: bytes read from a file cut meanwhile may be zeros.
-bool Charts::PeekCandidate(std::int64_t p, MapEntry& candidate) const {
   const auto entry = static_cast<std::uint64_t>(p / kCacheStride);
-  if (p % kCacheStride == 0 && entry < cache_.size() && (cache_[entry].raceKey & kFilledBit) != 0) {
-    candidate = {cache_[entry].raceKey & ~kEntryBits, cache_[entry].raceRecord};
-    return true;
-  }
-  const std::uint8_t* record = map_.RecordsIfInside(p, 1);
-  if (record == nullptr) return false;
-  candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
-  return true;
+  if (p % kCacheStride == 0 && entry < cache_.size() && !map_.Faulted())
+    cache_[entry] = {read.raceKey | kFilledBit, read.raceRecord};
+  return read;
 }
 
 // Below the lowest cached level the search narrows inside the 127 records on one side of that
@@ -107,7 +101,7 @@ Charts::Window Charts::PrefetchWindow(std::int64_t first, bool hint) const {
   for (std::uint64_t offset = 0; offset < count * 8; offset += 64)
     __builtin_prefetch(bytes + offset);
   __builtin_prefetch(bytes + count * 8 - 1);
-  return {bytes, first, last};
+  return {bytes, first, count};
 }
 
 void Charts::PrefetchRecords(std::int64_t first, std::int64_t count) const {
@@ -142,53 +136,46 @@ void Charts::AskBlock(std::int64_t first, bool single) {
 }
 
 // One pass of the halving search over `run` (the probes of HalvingSearch) for `target`, a key
-// without its EntryIndex bits; true with the race record of the match. A probe made with a step
-// of 128 or more lies on a multiple of 128, a cached level; the last of them (the step of 128)
-// asks for the window of the levels below, whose probes are read without a check each: a fault
-// there gives zero bytes, which the check after the search catches. A position outside the run
-// stands for a sentinel that sorts strictly before or after every key, so the key 00 00 00 00
-// never "matches" the low sentinel. kTraced lists the positions looked at.
+// without its EntryIndex bits; Found with the race record of the match. A probe made with a
+// step of 128 or more lies on a multiple of 128, a cached level; the last of them (the step of
+// 128) asks for the window of the levels below, whose probes are read without a check each: a
+// fault there gives zero bytes, which the check after the search catches. A position outside
+// the run stands for a sentinel that sorts strictly before or after every key, so the key
+// 00 00 00 00 never "matches" the low sentinel. kTraced lists the positions looked at.
 template <bool kHint, bool kTraced>
-bool Charts::SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord) {
+Charts::Searched Charts::SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord) {
   std::int64_t p = RunStartValue(kSearchStart, run);
   std::int64_t step = p;
   const MapEntry* const cache = cache_.data();  // never resized during a search
   const std::uint64_t cacheSize = cache_.size();
-  // A probe from the file, outside the cache and the window.
-  const auto readOther = [&](std::int64_t position, MapEntry& candidate) {
-    if constexpr (kHint) {
-      return PeekCandidate(position, candidate);
-    } else {
-      candidate = MapCandidate(position);  // lists the position itself
-      return true;
-    }
-  };
   Window window;
   while (step >= kCacheStride) {
     // The lower cached levels are spread over the whole cache and often not in the processor's
-    // cache: the entries two levels down are asked for now, so that their waits overlap.
+    // cache: the entries two levels down are asked for now, so that their waits overlap. p is an
+    // odd multiple of the step, so all four lie above 0; when the farthest lies past the cache
+    // (at the top end of the map) none is asked for.
     if (step >= 4 * kCacheStride && step <= kPrefetchedLevels * kCacheStride) {
-      const std::int64_t half = step / 2;
       const std::int64_t quarter = step / 4;
-      for (const std::int64_t q :
-           {p - half - quarter, p - half + quarter, p + half - quarter, p + half + quarter}) {
-        const auto ahead = static_cast<std::uint64_t>(q) / kCacheStride;
-        if (q >= 0 && ahead < cacheSize) __builtin_prefetch(cache + ahead);
+      if (static_cast<std::uint64_t>(p + 3 * quarter) / kCacheStride < cacheSize) {
+        for (const std::int64_t q : {p - 3 * quarter, p - quarter, p + quarter, p + 3 * quarter})
+          __builtin_prefetch(cache + static_cast<std::uint64_t>(q) / kCacheStride);
       }
     }
     bool below = p < run.lo;
     if (!below && p <= run.hi) {
-      MapEntry candidate;
       const auto entry = static_cast<std::uint64_t>(p) / kCacheStride;
+      MapEntry candidate;
       if (entry < cacheSize && (cache[entry].raceKey & kFilledBit) != 0) {
         if constexpr (kTraced) trace_->positions.push_back(p);
         candidate = {cache[entry].raceKey & ~kEntryBits, cache[entry].raceRecord};
-      } else if (!readOther(p, candidate)) {
-        return false;
+      } else if (const std::optional<MapEntry> read = ReadCandidate<kHint>(p)) {
+        candidate = *read;
+      } else {
+        return Searched::Unread;
       }
       if (candidate.raceKey == target) {
         raceRecord = candidate.raceRecord;
-        return true;
+        return Searched::Found;
       }
       below = candidate.raceKey < target;
       if (step == kCacheStride)
@@ -201,44 +188,56 @@ bool Charts::SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord)
     bool below = p < run.lo;
     if (!below && p <= run.hi) {
       MapEntry candidate;
-      if (p >= window.first && p <= window.last) {
+      const auto offset = static_cast<std::uint64_t>(p - window.first);
+      if (offset < window.count) {
         if constexpr (kTraced) trace_->positions.push_back(p);
-        const std::uint8_t* record = window.bytes + static_cast<std::size_t>(p - window.first) * 8;
+        const std::uint8_t* record = window.bytes + offset * 8;
         candidate = {LoadBE32(record) & ~kEntryBits, LoadLE32(record + 4)};
-      } else if (!readOther(p, candidate)) {
-        return false;
+      } else if (const std::optional<MapEntry> read = ReadCandidate<kHint>(p)) {
+        candidate = *read;
+      } else {
+        return Searched::Unread;
       }
       if (candidate.raceKey == target) {
         raceRecord = candidate.raceRecord;
-        return true;
+        return Searched::Found;
       }
       below = candidate.raceKey < target;
     }
     step /= 2;
     p = below ? p + step : p - step;
   }
-  return false;
+  return Searched::Missing;
 }
 
 // Both runs, the main run first.
 template <bool kHint, bool kTraced>
-bool Charts::SearchRuns(RaceKey target, std::uint32_t& raceRecord) {
+Charts::Searched Charts::SearchRuns(RaceKey target, std::uint32_t& raceRecord) {
   const std::int64_t main = std::max<std::int64_t>(mainCount_, 0);
   const std::int64_t added = std::max<std::int64_t>(addedCount_, 0);
-  return SearchMap<kHint, kTraced>(target, SearchRun{1, main}, raceRecord) ||
-         SearchMap<kHint, kTraced>(target, SearchRun{main + 1, main + added}, raceRecord);
+  const Searched inMain = SearchMap<kHint, kTraced>(target, SearchRun{1, main}, raceRecord);
+  if (inMain != Searched::Missing) return inMain;
+  return SearchMap<kHint, kTraced>(target, SearchRun{main + 1, main + added}, raceRecord);
 }
 
 ChartFound Charts::ChartFind(RaceKey key) {
+  const HintedSearch hinted = std::exchange(hinted_, {});  // a hint serves the one search after it
   ChartFound result;
   if (KeyDay(key) == 0xFFFF) return result;  // includes kNoRace
 
   const RaceKey target = key & ~kEntryBits;
   std::uint32_t raceRecord = 0;
-  const bool found = trace_ != nullptr ? SearchRuns<false, true>(target, raceRecord)
-                                       : SearchRuns<false, false>(target, raceRecord);
+  Searched outcome = Searched::Missing;
+  if (trace_ != nullptr) {
+    outcome = SearchRuns<false, true>(target, raceRecord);
+  } else if (hinted.kept && hinted.target == target) {
+    outcome = hinted.outcome;
+    raceRecord = hinted.raceRecord;
+  } else {
+    outcome = SearchRuns<false, false>(target, raceRecord);
+  }
   map_.CheckIntact();  // a cut file reads as zero keys: no result from it
-  if (!found) return result;
+  if (outcome != Searched::Found) return result;
 
   // Checked before reading: a rejected match reads nothing.
   const std::uint32_t record = raceRecord + KeyEntryIndex(key);
@@ -250,9 +249,14 @@ ChartFound Charts::ChartFind(RaceKey key) {
 }
 
 void Charts::PrefetchFind(RaceKey key) {
+  hinted_.kept = false;
   if (KeyDay(key) == 0xFFFF || !open_) return;
+  const RaceKey target = key & ~kEntryBits;
   std::uint32_t raceRecord = 0;
-  if (!SearchRuns<true, false>(key & ~kEntryBits, raceRecord)) return;
+  const Searched outcome = SearchRuns<true, false>(target, raceRecord);
+  if (outcome == Searched::Unread) return;
+  hinted_ = {true, target, outcome, raceRecord};
+  if (outcome == Searched::Missing) return;
   const std::uint32_t record = raceRecord + KeyEntryIndex(key);
   if (record == 0 || record >= kRecordLimit) return;
   AskBlock(raceRecord, true);

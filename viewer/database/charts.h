@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,11 @@ class Charts {
   ChartFound ChartFind(RaceKey key);
   // Runs the search of ChartFind (key) from the cache and CHART.MAP and asks the memory for the
   // CHART.IDX record it finds, and the kernel for the pages of its race block (once a page while
-  // the file is open), so that a ChartFind (key) to come waits less: a hint that raises
-  // no error, fills no cache and changes no result (it gives up where ChartFind would fail).
+  // the file is open), so that a ChartFind (key) to come waits less: a hint that raises no
+  // error, fills the cache only as ChartFind would and changes no result (it gives up where
+  // ChartFind would fail). When it read every probe, the next ChartFind takes its answer for
+  // the same race instead of searching again (the same probes over the same bytes give the same
+  // answer); with a search trace set ChartFind always searches.
   void PrefetchFind(RaceKey key);
   // Asks the memory for CHART.IDX records first .. first + count - 1 (those inside the file) ahead
   // of reading them, so that the reads of one race block overlap; changes no result.
@@ -61,6 +65,15 @@ class Charts {
   std::size_t CacheEntries() const { return cache_.size(); }
 
  private:
+  // How a pass ended; a hint gives up (Unread) at a probe whose read would raise an error.
+  enum class Searched { Found, Missing, Unread };
+  // The answer of the last hint whose search read every probe, kept for the next ChartFind.
+  struct HintedSearch {
+    bool kept = false;
+    RaceKey target = 0;
+    Searched outcome = Searched::Missing;
+    std::uint32_t raceRecord = 0;
+  };
   // A CHART.MAP record as the search compares it: the key without its EntryIndex bits.
   struct MapEntry {
     RaceKey raceKey = 0;
@@ -70,16 +83,15 @@ class Charts {
   struct Window {
     const std::uint8_t* bytes = nullptr;
     std::int64_t first = 0;
-    std::int64_t last = -1;  // last < first: no window
+    std::uint64_t count = 0;  // 0: no window
   };
-  MapEntry MapCandidate(std::int64_t p);
-  // MapCandidate for a hint: nothing kept, false where MapCandidate would raise an error.
-  bool PeekCandidate(std::int64_t p, MapEntry& candidate) const;
+  template <bool kHint>
+  std::optional<MapEntry> ReadCandidate(std::int64_t p);
   Window PrefetchWindow(std::int64_t first, bool hint) const;
   template <bool kHint, bool kTraced>
-  bool SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord);
+  Searched SearchMap(RaceKey target, SearchRun run, std::uint32_t& raceRecord);
   template <bool kHint, bool kTraced>
-  bool SearchRuns(RaceKey target, std::uint32_t& raceRecord);
+  Searched SearchRuns(RaceKey target, std::uint32_t& raceRecord);
   // Asks for the race block from CHART.IDX record `first` in one request when it spans two
   // pages (or, with `single`, lies inside one), once for each page while the file is open.
   void AskBlock(std::int64_t first, bool single);
@@ -97,6 +109,7 @@ class Charts {
   std::vector<MapEntry> cache_;
   // One bit a page of CHART.IDX: asked for as part of a race block since the file was opened.
   std::vector<std::uint64_t> blockPageAsked_;
+  HintedSearch hinted_;
   SearchTrace* trace_ = nullptr;
 };
 

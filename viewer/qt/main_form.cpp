@@ -86,11 +86,17 @@ MainForm::MainForm(Database& db, StartupGlobals& globals, ViewerSettings setting
 MainForm::~MainForm() = default;
 
 void MainForm::CreateControls() {
-  // A line edit lays out its text in its parent's font as it is made: the window holds the
-  // field's own font meanwhile, so that no font is loaded that the screen does not show. The
-  // window's font then reaches every control that has none of its own.
-  setFont(NameEdit::FieldFont());
+  // A line edit lays out its empty text as it is made, in the application's default font and
+  // then in its parent's: both are the field's own font meanwhile, so that no font is loaded
+  // that the screen does not show (the default font's would also look up its fallback
+  // families). The window's font then reaches every control that has none of its own. The
+  // default font is set back through QGuiApplication, which sends no widget a font change.
+  const QFont fieldFont = NameEdit::FieldFont();
+  setFont(fieldFont);
+  const QFont applicationFont = QGuiApplication::font();
+  QGuiApplication::setFont(fieldFont);
   nameEdit_ = new NameEdit(this);
+  QGuiApplication::setFont(applicationFont);
   setFont(MappedPixelFont("Lucida Console", 12));
   nameEdit_->setGeometry(4, 4, 440, 43);
   orient_ = MakeLabel("ORIENT", "[orient]", {444, 4, 180, 45}, 24, false, false, this);

@@ -21,21 +21,22 @@ void Append(ShortText& out, char c) {
 }  // namespace
 
 ShortText DecimalText(long long n, unsigned width) {
-  // Digits from the right into a scratch buffer; the magnitude as unsigned, so the most
-  // negative value has its digits too.
-  std::array<char, 20> digits{};
-  std::size_t count = 0;
-  unsigned long long magnitude =
+  // The magnitude as unsigned, so the most negative value has its digits too. Its digits are
+  // counted first and written from the right end of a text of blanks.
+  const unsigned long long magnitude =
       n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  const std::size_t length = count + (n < 0 ? 1 : 0);
+  std::size_t length = n < 0 ? 2 : 1;
+  for (unsigned long long rest = magnitude; rest >= 10; rest /= 10) ++length;
   ShortText text;
-  for (std::size_t pad = length; pad < std::min(width, 20u); ++pad) Append(text, ' ');
-  if (n < 0) Append(text, '-');
-  while (count > 0) Append(text, digits[--count]);
+  text.chars.fill(' ');
+  text.size = std::max<std::size_t>(length, std::min(width, 20u));
+  std::size_t at = text.size;
+  unsigned long long rest = magnitude;
+  do {
+    text.chars[--at] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (n < 0) text.chars[--at] = '-';
   return text;
 }
 
@@ -183,10 +184,8 @@ std::string FurlongText(std::uint16_t yards) {
 ShortText PersonColumnText(std::string_view name) {
   ShortText text;
   text.size = std::min(name.size(), kPersonColumns);
-  for (std::size_t i = 0; i < text.size; ++i) {
-    const char c = name[i];
-    text.chars[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  }
+  std::transform(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(text.size),
+                 text.chars.begin(), LowerLetter);
   return text;
 }
 

@@ -34,7 +34,7 @@ class ReportLine {
     if (column >= 1 && column <= kWidth) {
       const auto first = static_cast<std::size_t>(column - 1);
       if (text.size() <= static_cast<std::size_t>(kWidth) - first) {
-        std::copy_n(text.data(), text.size(), chars_.begin() + static_cast<std::ptrdiff_t>(first));
+        for (std::size_t i = 0; i < text.size(); ++i) chars_[first + i] = text[i];
         return;
       }
     }
@@ -85,15 +85,19 @@ std::string FurlongText(std::uint16_t yards);
 
 // A person's name as a report column: its first kPersonColumns characters, A..Z lowered.
 inline constexpr std::size_t kPersonColumns = 14;
+constexpr char LowerLetter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 ShortText PersonColumnText(std::string_view name);
 std::string PersonColumn(const std::string& name48);
 // The person column at `column`, from a reader that writes the name's first kPersonColumns
-// characters at the pointer it is given (a store's NameInto).
+// characters at the pointer it is given (a store's NameInto); lowered where it was written.
 template <typename NameInto>
 void PutPerson(ReportLine& line, int column, NameInto&& nameInto) {
   std::array<char, kPersonColumns> name;
   nameInto(name.data());
-  line.Put(column, PersonColumnText(std::string_view(name.data(), name.size())).View());
+  for (char& c : name) c = LowerLetter(c);
+  line.Put(column, std::string_view(name.data(), name.size()));
 }
 
 // A margin byte (quarter lengths) as whole lengths right-aligned in 2, a point and the quarters

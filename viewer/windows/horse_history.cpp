@@ -56,14 +56,16 @@ void HorseHistory::Select(int row) {
   selected_ = std::clamp(row, 0, kRows - 1);
 }
 
-void HorseHistory::MoveToFront(int k, const std::string& text) {
-  for (int i = k; i >= 1; --i) rows_[i] = rows_[i - 1];
-  rows_[0] = text;
+void HorseHistory::MoveToFront(int k, std::string_view text) {
+  // Row k takes the text first (the text may be a row's), then moves to the front in one turn
+  // of rows 0..k: the rows keep their storage, and no name is copied.
+  rows_[k].assign(text.data(), text.size());
+  std::rotate(rows_.begin(), rows_.begin() + k, rows_.begin() + k + 1);
   selected_ = 0;
 }
 
 void HorseHistory::RecordHistoryName(const std::string& name) {
-  const std::string text = Cut(name);
+  const std::string_view text = std::string_view(name).substr(0, kMaxText);
   if (rows_[0] == text) return;
   int k = kRows - 1;
   for (int i = 1; i < kRows; ++i) {

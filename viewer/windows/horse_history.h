@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "viewer/windows/file_replacing.h"
@@ -74,7 +75,7 @@ class HorseHistory {
 
  private:
   // Rows k-1 down to 0 move one row down (row k is overwritten); row 0 := text; select row 0.
-  void MoveToFront(int k, const std::string& text);
+  void MoveToFront(int k, std::string_view text);
 
   std::array<std::string, kRows> rows_;
   int selected_ = 0;
