@@ -92,7 +92,7 @@ class PersonStore {
   bool open_ = false;
   SearchTrace* trace_ = nullptr;
   // The IDX pages (128 records) that PrefetchName has asked for, and whether the MAP has been;
-  // a MAP number reaches record 65,535 at most.
+  // a MAP entry names IDX record 65,535 at most.
   mutable std::bitset<65536 / 128> idxPageAsked_;
   mutable bool mapAsked_ = false;
 };
