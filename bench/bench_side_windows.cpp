@@ -144,6 +144,12 @@ struct OpenBrowser {
   BrowserWindow window;
 };
 
+// The day lines of the 1.5-million-race database, as many as the longest list Barn.IDX can hold,
+// and those of a damaged CHART.MAP whose every record opens a day line.
+void DayLineCounts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1786)->Arg(65535)->Arg(1500000);
+}
+
 void BM_ChartBrowserOpening(benchmark::State& state) {
   BrowserSetting setting(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -156,11 +162,7 @@ void BM_ChartBrowserOpening(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ChartBrowserOpening)
-    ->Arg(1786)
-    ->Arg(65535)
-    ->Arg(1500000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartBrowserOpening)->Apply(DayLineCounts)->Unit(benchmark::kMillisecond);
 
 void BM_ChartBrowserDayKey(benchmark::State& state) {
   BrowserSetting setting(static_cast<int>(state.range(0)));
@@ -168,11 +170,7 @@ void BM_ChartBrowserDayKey(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) SendKey(open.window.dateList(), ++step % 2 ? Qt::Key_Down : Qt::Key_Up);
 }
-BENCHMARK(BM_ChartBrowserDayKey)
-    ->Arg(1786)
-    ->Arg(65535)
-    ->Arg(1500000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartBrowserDayKey)->Apply(DayLineCounts)->Unit(benchmark::kMicrosecond);
 
 // A letter typed on the day list that no line begins with: the list's search for a line that
 // begins with it reads every line once.
@@ -185,11 +183,7 @@ void BM_ChartBrowserDayLetter(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
 }
-BENCHMARK(BM_ChartBrowserDayLetter)
-    ->Arg(1786)
-    ->Arg(65535)
-    ->Arg(1500000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartBrowserDayLetter)->Apply(DayLineCounts)->Unit(benchmark::kMillisecond);
 
 // The hard copy of a screen whose 60 printed rows are all full (127 characters), written as a
 // PDF file, as when no printer is installed.

@@ -216,6 +216,14 @@ TEST(ChartStore, HeaderCountsPastTheFileRaiseInsteadOfReadingOutside) {
   }
 }
 
+// `count` races, one a day from day 1000, each of one race block at record 1 + its place.
+std::vector<std::pair<RaceKey, std::uint32_t>> OneRaceADay(std::uint32_t count) {
+  std::vector<std::pair<RaceKey, std::uint32_t>> races;
+  for (std::uint32_t i = 0; i < count; ++i)
+    races.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i), 2, 1), 1 + i);
+  return races;
+}
+
 // What a search gives: the record found and its bytes, or the error it raised.
 std::string Outcome(Charts& charts, RaceKey key) {
   try {
@@ -245,9 +253,7 @@ TEST(ChartFindHint, RaisesNothingAndChangesNoResultOrError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryDatabase files;
-    std::vector<std::pair<RaceKey, std::uint32_t>> records;
-    for (std::uint32_t i = 0; i < c.records; ++i)
-      records.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i), 2, 1), 1 + i);
+    std::vector<std::pair<RaceKey, std::uint32_t>> records = OneRaceADay(c.records);
     WriteChartMap(files, c.mainCount, c.addedCount, records);
     files.Put("CHART.IDX", MemoryDatabase::Bytes(std::size_t{c.idxRecords} * 32, 0x5A));
     Charts hinted, plain;
@@ -287,9 +293,7 @@ TEST(ChartFindHint, ServesOnlyTheNextSearchOfTheSameRace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryDatabase files;
-    std::vector<std::pair<RaceKey, std::uint32_t>> records;
-    for (std::uint32_t i = 0; i < c.records; ++i)
-      records.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i), 2, 1), 1 + i);
+    std::vector<std::pair<RaceKey, std::uint32_t>> records = OneRaceADay(c.records);
     // The added run's first race is also the main run's first, with another record.
     if (c.addedCount != 0) records[c.mainCount].first = records[0].first;
     if (c.shuffled) {
@@ -345,10 +349,7 @@ TEST(ChartFindHint, AReopenedStoreForgetsTheHint) {
 // record it needed.
 TEST(ChartFindHint, TheSearchNamesTheRecordPastTheEndBelowTheCachedLevels) {
   MemoryDatabase files;
-  std::vector<std::pair<RaceKey, std::uint32_t>> records;
-  for (std::uint32_t i = 0; i < 149; ++i)
-    records.emplace_back(KeyOf(static_cast<DayNumber>(1000 + i), 2, 1), 1 + i);
-  WriteChartMap(files, 200, 0, records);
+  WriteChartMap(files, 200, 0, OneRaceADay(149));
   Charts charts;
   charts.ChartOpen(files);
   charts.PrefetchFind(KeyOf(60000, 2, 1));

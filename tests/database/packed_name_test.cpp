@@ -37,6 +37,17 @@ TEST(UnpackName, Cases) {
   for (const Case& c : cases) EXPECT_EQ(UnpackName(c.bytes, c.maxLength, c.n), c.expected);
 }
 
+// The character of a 5-bit code, as the format lists them.
+char PlainCharacter(unsigned code) {
+  return code == 0    ? ' '
+         : code == 1  ? '\''
+         : code == 2  ? '-'
+         : code == 3  ? '.'
+         : code == 4  ? '@'
+         : code == 31 ? '\x7F'
+                      : static_cast<char>('A' + code - 5);
+}
+
 // The decoding read bit by bit, code after code, bytes past the text counting as zeros.
 std::string PlainUnpack(const std::uint8_t* bytes, std::size_t byteCount, std::size_t n) {
   std::string out;
@@ -46,13 +57,7 @@ std::string PlainUnpack(const std::uint8_t* bytes, std::size_t byteCount, std::s
       const unsigned byte = bit / 8 < byteCount ? bytes[bit / 8] : 0u;
       code = code << 1 | ((byte >> (7 - bit % 8)) & 1u);
     }
-    out += code == 0    ? ' '
-           : code == 1  ? '\''
-           : code == 2  ? '-'
-           : code == 3  ? '.'
-           : code == 4  ? '@'
-           : code == 31 ? '\x7F'
-                        : static_cast<char>('A' + code - 5);
+    out += PlainCharacter(code);
   }
   return out;
 }
@@ -85,13 +90,7 @@ TEST(UnpackName, EveryCodeInEveryBitPosition) {
       bytes[bit / 8] |= static_cast<std::uint8_t>(pair >> 8);
       bytes[bit / 8 + 1] |= static_cast<std::uint8_t>(pair & 0xFF);
       const std::string name = UnpackName(bytes, sizeof bytes, 31, 9);
-      char expected = code == 0    ? ' '
-                      : code == 1  ? '\''
-                      : code == 2  ? '-'
-                      : code == 3  ? '.'
-                      : code == 4  ? '@'
-                      : code == 31 ? '\x7F'
-                                   : static_cast<char>('A' + code - 5);
+      const char expected = PlainCharacter(code);
       ASSERT_EQ(name[k], expected) << "code " << code << " at " << k;
       for (unsigned other = 0; other < 9; ++other) {
         if (other == k) continue;
