@@ -12,11 +12,10 @@
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/../.." && pwd)
 commit=${1:-fe3a165}
-folder=${2:-$tree/../old}
+folder=$(realpath -m "${2:-$tree/../old}")
 if [ ! -e "$folder" ]; then
   git -C "$tree" worktree add --detach "$folder" "$commit"
 fi
-folder=$(cd "$folder" && pwd)
 wanted=$(git -C "$tree" rev-parse "$commit^{commit}")
 held=$(git -C "$folder" rev-parse HEAD)
 if [ "$held" != "$wanted" ]; then
