@@ -1,18 +1,16 @@
-// The viewer started as Hoofline32 starts, ended as soon as its text screen GLASS has been
-// painted for the first time: timed from outside, the start-up to the first drawn screen. With
-// --marks it prints the time of each step of the start (platform/startup_marks.h) on standard
-// error before it ends.
+// The viewer started exactly as Hoofline32 starts (the same RunViewerProgram), ended as soon as
+// its text screen GLASS has been painted for the first time: timed from outside, the start-up to
+// the first drawn screen. With --marks it prints the time of each step of the start
+// (platform/startup_marks.h) on standard error before it ends.
 #include <QApplication>
 #include <QEvent>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 
 #include "bench/first_screen/startup_marks_record.h"
 #include "first_paint_exit.h"
-#include "viewer/qt/startup_work.h"
-#include "viewer/qt/viewer_app.h"
+#include "viewer/qt/viewer_program.h"
 
 namespace {
 
@@ -36,14 +34,6 @@ class PaintBeginMark : public QObject {
 int main(int argc, char** argv) {
   const bool marks = argc > 1 && std::strcmp(argv[1], "--marks") == 0;
   if (marks) hoofline::bench::StartupMarksRecord::Begin("main");
-  std::setlocale(LC_ALL, "");
-  const hoofline::ViewerStart start = hoofline::ViewerStartFromEnvironment(argv[0]);
-  hoofline::StartupWork work(start.load);
-  hoofline::StartupMark("workers started");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Hoofline32");
-  QApplication::setQuitOnLastWindowClosed(false);
-  hoofline::StartupMark("QApplication made");
   std::function<void()> printMarks;
   if (marks) {
     printMarks = [] {
@@ -51,10 +41,11 @@ int main(int argc, char** argv) {
       hoofline::bench::StartupMarksRecord::Print(stderr);
     };
   }
-  // Installed last, so that it sees the paint event first.
   PaintBeginMark paintBegins;
   hoofline::bench::FirstPaintExit exitAfterPaint("GLASS", printMarks);
-  app.installEventFilter(&exitAfterPaint);
-  app.installEventFilter(&paintBegins);
-  return hoofline::RunViewer(start, work);
+  return hoofline::RunViewerProgram(argc, argv, [&] {
+    // Installed last, so that it sees the paint event first.
+    qApp->installEventFilter(&exitAfterPaint);
+    qApp->installEventFilter(&paintBegins);
+  });
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
@@ -97,11 +98,20 @@ TEST(LauncherWindowsTest, SecondLauncherWaitsThenShowsTheMessageAndEnds) {
     EXPECT_FALSE(w->isVisible()) << "no window was created: " << w->objectName().toStdString();
 }
 
-TEST(LauncherWindowsTest, WindowsCarryTheProgramIconInTheMenuEntrysSizes) {
+TEST(LauncherWindowsTest, WindowsCarryTheProgramIconAtTheMenuEntrysSmallSize) {
   const QList<QSize> sizes = ProgramIcon().availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(48, 48)));
-  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
-  EXPECT_FALSE(ProgramIcon().pixmap(48, 48).isNull()) << "the icon is built into the program";
+  EXPECT_EQ(sizes, QList<QSize>{QSize(48, 48)});
+  const QImage icon =
+      ProgramIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ASSERT_FALSE(icon.isNull()) << "the icon is built into the program";
+  EXPECT_EQ(icon, QImage(":/hoofline/icons/hoofline-48.png")
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied))
+      << "the packaged picture, pixel for pixel";
+  int drawn = 0;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) drawn += qAlpha(icon.pixel(x, y)) > 0 ? 1 : 0;
+  }
+  EXPECT_GT(drawn, 48 * 48 / 4) << "the horseshoe is drawn, not an empty picture";
 
   UseProgramIcon();
   EXPECT_EQ(QGuiApplication::desktopFileName(), "hoofline");

@@ -1,10 +1,15 @@
 #include "viewer/qt/glass_view.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointF>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "platform/qt/font_mapping.h"
 #include "viewer/qt/cp437_text.h"
@@ -85,6 +90,7 @@ void GlassView::SetColours(const QColor& background, const QColor& text) {
 void GlassView::SetFontPixelHeight(int pixels) {
   pixelHeight_ = std::max(4, pixels);
   font_ = MappedPixelFont("Terminal", pixelHeight_);
+  glyphs_.reset();
   ScrollTo(firstVisible_);
   update();
 }
@@ -103,6 +109,7 @@ void GlassView::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), background_);
   painter.setFont(font_);
   painter.setPen(text_);
+  if (!glyphs_) glyphs_ = std::make_unique<Cp437Glyphs>(font_);
 
   // Every character gets a cell of the same width: the font's own advance is stretched to it,
   // so horizontal box lines meet their neighbours. Rows overlap by the font's leading, which
@@ -113,33 +120,54 @@ void GlassView::paintEvent(QPaintEvent* /*event*/) {
   const double stretch = cellWidth / advance;
   const double baselineOffset = (pixelHeight_ + metrics.ascent() - metrics.descent()) / 2.0;
 
+  QList<quint32> runGlyphs;
+  QList<QPointF> runPositions;
   const int rows = VisibleRowCount() + 1;  // a partial row at the bottom
   for (int r = 0; r < rows; ++r) {
     const std::size_t index = static_cast<std::size_t>(firstVisible_) + static_cast<std::size_t>(r);
-    if (index >= held_) break;
-    const QString line = LineText(index);
+    if (source_ == nullptr || index >= held_ || index >= source_->size()) break;
+    const std::string line = (*source_)[index];
     const double baseline = r * pixelHeight_ + baselineOffset;
-    // Runs of characters the font has are drawn whole; a character that another font must
-    // supply (its advance may differ) is drawn alone in its own cell, so no column shifts.
+    // Runs of characters the font has are drawn as one run of glyphs, each where text layout
+    // would put it (the advances added up from the run's start), under the stretch; blanks draw
+    // nothing and are only stepped over. A character that another font must supply (its advance
+    // may differ) is drawn alone in its own cell as text, so no column shifts.
     int runStart = 0;
     auto drawRun = [&](int from, int to) {
-      if (to <= from) return;
+      runGlyphs.clear();
+      runPositions.clear();
+      double x = 0;
+      for (int c = from; c < to; ++c) {
+        const auto byte = static_cast<std::uint8_t>(line[static_cast<std::size_t>(c)]);
+        if (byte != ' ') {
+          runGlyphs.push_back(glyphs_->GlyphIndex(byte));
+          runPositions.push_back(QPointF(x, 0));
+        }
+        x += glyphs_->Advance(byte);
+      }
+      if (runGlyphs.isEmpty()) return;
+      QGlyphRun run;
+      run.setRawFont(glyphs_->rawFont());
+      run.setGlyphIndexes(runGlyphs);
+      run.setPositions(runPositions);
       painter.save();
       painter.translate(kMargin + from * cellWidth, baseline);
       painter.scale(stretch, 1.0);
-      painter.drawText(QPointF(0, 0), line.mid(from, to - from));
+      painter.drawGlyphRun(QPointF(0, 0), run);
       painter.restore();
     };
-    for (int c = 0; c < line.size(); ++c) {
-      const QChar ch = line.at(c);
-      if (ch.isSurrogate() || metrics.inFont(ch)) continue;
+    const int length = static_cast<int>(line.size());
+    for (int c = 0; c < length; ++c) {
+      const auto byte = static_cast<std::uint8_t>(line[static_cast<std::size_t>(c)]);
+      if (glyphs_->InFont(byte)) continue;
       drawRun(runStart, c);
+      const QChar ch = glyphs_->Character(byte);
       const double glyphWidth = metrics.horizontalAdvance(ch);
       painter.drawText(QPointF(kMargin + c * cellWidth + (cellWidth - glyphWidth) / 2, baseline),
                        QString(ch));
       runStart = c + 1;
     }
-    drawRun(runStart, static_cast<int>(line.size()));
+    drawRun(runStart, length);
   }
 }
 

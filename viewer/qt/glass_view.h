@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 
+#include "viewer/qt/cp437_glyphs.h"
 #include "viewer/shell/glass_lines.h"
 
 namespace hoofline {
@@ -13,8 +15,8 @@ namespace hoofline {
 // GLASS: the read-only text screen. It draws the lines of the core's GlassModel in a character
 // grid of 80 columns, each character cell exactly as wide as the widget allows and each line
 // exactly one font height tall, so that the box-drawing characters of the reports join into
-// continuous lines. It keeps no copy of the lines: painting turns the CP437 text of the rows in
-// view into Unicode. The view shows as many of the last lines as fit, and the mouse wheel
+// continuous lines. It keeps no copy of the lines: painting draws the CP437 bytes of the rows in
+// view as the font's glyphs. The view shows as many of the last lines as fit, and the mouse wheel
 // scrolls back.
 class GlassView : public QWidget {
   Q_OBJECT
@@ -72,6 +74,8 @@ class GlassView : public QWidget {
   int firstVisible_ = 0;
   int pixelHeight_ = 16;
   QFont font_;
+  // The font's glyphs, looked up at the first paint after the font is set.
+  std::unique_ptr<Cp437Glyphs> glyphs_;
   QColor background_{Qt::black};
   QColor text_{0, 255, 255};
 };
