@@ -271,7 +271,7 @@ TEST(ChartDayWalk, RandomMapsMatchTheReference) {
 
 // A map cut after it was opened: the walk's reads past the new end see zeros instead of ending
 // the process, and the file is marked, so that the load then raises its error.
-// Walked in pieces, the reads that meet the cut are made on other threads.
+// Walked in pieces, the reads that meet the cut are made on other threads too.
 TEST(ChartDayWalk, AMapCutBeforeTheWalkReadsZerosAndIsMarked) {
   for (const unsigned chunks : {1u, 4u}) {
     SCOPED_TRACE(std::to_string(chunks) + " pieces");

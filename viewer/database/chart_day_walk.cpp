@@ -137,7 +137,7 @@ DayStretchWalk::DayStretchWalk(const std::uint8_t* records, std::uint64_t count,
       std::clamp<std::uint64_t>(chunks, 1, std::max<std::uint64_t>(count, 1));
   if (count == 0 || pieces == 1) return;  // Finish walks it, on the calling thread
   // Piece k holds records [count * k / pieces, count * (k + 1) / pieces).
-  pieces_.resize(pieces);
+  pieces_ = std::vector<Piece>(pieces);
   for (std::uint64_t k = 0; k < pieces; ++k) {
     pieces_[k].first = count * k / pieces;
     pieces_[k].count = count * (k + 1) / pieces - pieces_[k].first;
@@ -145,10 +145,11 @@ DayStretchWalk::DayStretchWalk(const std::uint8_t* records, std::uint64_t count,
   threads_.reserve(pieces);
   for (Piece& piece : pieces_) {
     try {
-      threads_.emplace_back([&piece, records] { piece.Walk(records); });
-      piece.onThread = true;
+      threads_.emplace_back([&piece, records] {
+        if (piece.Claim()) piece.Walk(records);
+      });
     } catch (const std::system_error&) {
-      // No thread to be had: Finish walks the piece.
+      break;  // no thread to be had: Finish walks the pieces left
     }
   }
 }
@@ -158,8 +159,10 @@ DayStretchWalk::~DayStretchWalk() = default;  // the threads are joined
 void DayStretchWalk::Finish(std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks) {
   if (count_ == 0) return;
   if (pieces_.empty()) return WalkOnThisThread(records_, count_, days, tracks);
-  for (Piece& piece : pieces_) {
-    if (!piece.onThread) piece.Walk(records_);
+  // A piece whose thread has not begun yet (a busy machine) is walked here instead, from the top
+  // one down: the threads of the lower pieces were started first.
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+    if (piece->Claim()) piece->Walk(records_);
   }
   for (std::jthread& thread : threads_) thread.join();
   threads_.clear();

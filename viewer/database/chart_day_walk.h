@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <bitset>
 #include <cstdint>
 #include <exception>
@@ -30,9 +31,9 @@ void WalkDayStretchesInChunks(const std::uint8_t* records, std::uint64_t count, 
 
 // That walk begun and ended apart, so that the caller does other work while the pieces are
 // walked: constructing it starts a thread for each of `chunks` pieces (none for one piece, which
-// Finish walks on the calling thread; a piece whose thread cannot be started is walked by Finish
-// too). The records stay readable until Finish returns or the walk is destroyed, which waits for
-// its threads.
+// Finish walks on the calling thread; Finish also walks every piece whose thread could not be
+// started or has not begun yet). The records stay readable until Finish returns or the walk is
+// destroyed, which waits for its threads.
 class DayStretchWalk {
  public:
   DayStretchWalk(const std::uint8_t* records, std::uint64_t count, unsigned chunks);
@@ -45,14 +46,17 @@ class DayStretchWalk {
   void Finish(std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks);
 
  private:
-  // A run of consecutive records walked on a thread of its own: its rows, or what it raised.
+  // A run of consecutive records walked on a thread of its own, or by Finish when that thread
+  // has not begun it yet: its rows, or what it raised.
   struct Piece {
     std::uint64_t first = 0;
     std::uint64_t count = 0;
     std::vector<DayNumber> days;
     std::vector<TrackFlags> tracks;
     std::exception_ptr error;
-    bool onThread = false;
+    std::atomic<bool> claimed{false};
+    // True for the one caller that is to walk it.
+    bool Claim() { return !claimed.exchange(true, std::memory_order_acq_rel); }
     void Walk(const std::uint8_t* records);
   };
 
