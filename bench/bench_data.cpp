@@ -33,6 +33,30 @@ constexpr std::array<const char*, 12> kFiles = {
     "CHART.MAP", "CHART.IDX", "HORSE.IDX",  "HORSE.MAP",  "trainer.IDX", "trainer.MAP",
     "Barn.MAP",  "Barn.IDX",  "jockey.IDX", "jockey.MAP", "Jock.MAP",    "Jock.IDX"};
 
+// The files the start-up load reads whole (walked, checked), which it maps with large pages.
+constexpr std::array<const char*, 2> kReadWhole = {"CHART.MAP", "HORSE.MAP"};
+
+void Evict(const std::string& folder, const char* name) {
+  const std::string path = folder + name;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open " + path);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
+// How the page cache holds a file depends on how it was first read: a file written by a copy, or
+// read by a mapping without the large-page hint, is held in small pieces, and every later mapping
+// of it faults them in one by one. So the files the load reads whole are dropped and read back by
+// one load, as the viewer's first start after a boot reads them: every warm run then meets what a
+// user's second start meets, whatever read the files before.
+void ReadBackAsAtFirstStart(const std::string& folder, const LoadOptions& options) {
+  for (const char* name : kReadWhole) Evict(folder, name);
+  Database db;
+  StartupGlobals globals;
+  LoadDatabase(db, globals, options);
+  db.CloseAll();
+}
+
 bool HoldsDatabase(const fs::path& folder) {
   std::error_code error;
   for (const char* name : kFiles) {
@@ -91,6 +115,7 @@ BenchData::BenchData() {
   }
   if (folder_.back() != '/') folder_ += '/';
   options_.dataRoot = folder_;
+  ReadBackAsAtFirstStart(folder_, options_);
 }
 
 LoadedDatabase::LoadedDatabase() {
@@ -124,13 +149,7 @@ std::vector<std::string> RecentHorseNames(LoadedDatabase& loaded, std::size_t co
 }
 
 void EvictDatabaseFiles() {
-  for (const char* name : kFiles) {
-    const std::string path = BenchData::Get().Folder() + name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error("cannot open " + path);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::close(fd);
-  }
+  for (const char* name : kFiles) Evict(BenchData::Get().Folder(), name);
 }
 
 }  // namespace hoofline::bench

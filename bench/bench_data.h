@@ -11,7 +11,9 @@ namespace hoofline::bench {
 // with the local date as Today). Otherwise it is the sample world of 1.5 million races, ending
 // on 31 December 2024, generated once into $TMPDIR/hoofline-bench-1500000 and reused from then
 // on: a first run takes a quarter of a minute and about 650 MB of disk. Delete the folder to
-// have it written again.
+// have it written again. Before the first benchmark, the files that the start-up load reads whole
+// are dropped from the page cache and read back by one load, so that the warm runs meet them as a
+// second start of the viewer does.
 class BenchData {
  public:
   static const BenchData& Get();

@@ -84,6 +84,32 @@ void BM_DayWalkEveryRecordADay(benchmark::State& state) {
 }
 BENCHMARK(BM_DayWalkEveryRecordADay)->Unit(benchmark::kMillisecond);
 
+// The walk of an in-memory map of state.range(0) records, 840 races a day as in the benchmark
+// database, cut into state.range(1) pieces walked at once: where more pieces begin to pay.
+void BM_DayWalkInPieces(benchmark::State& state) {
+  const auto records = static_cast<std::uint64_t>(state.range(0));
+  const auto pieces = static_cast<unsigned>(state.range(1));
+  std::vector<std::uint8_t> map(8 * records);
+  for (std::uint64_t i = 0; i < records; ++i) {
+    std::uint8_t* record = map.data() + 8 * i;
+    record[1] = static_cast<std::uint8_t>(1 + i / 840);
+    record[0] = static_cast<std::uint8_t>(i / 840 / 255);
+    record[2] = static_cast<std::uint8_t>(i * 37);
+  }
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    std::vector<DayNumber> days;
+    std::vector<TrackFlags> tracks;
+    WalkDayStretchesInChunks(map.data(), records, pieces, days, tracks);
+    rows = days.size();
+    benchmark::DoNotOptimize(tracks.data());
+  }
+  state.counters["day_rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_DayWalkInPieces)
+    ->ArgsProduct({{1 << 16, 1 << 17, 1 << 18, 1 << 19, 1500000}, {1, 2, 3, 4}})
+    ->Unit(benchmark::kMicrosecond);
+
 // Keys of races picked at random from CHART.MAP, as a starter's key (EntryIndex 1).
 std::vector<RaceKey> RandomKeys(const Charts& charts, std::size_t count, bool reachableOnly) {
   std::mt19937 random(7);

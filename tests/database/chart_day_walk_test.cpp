@@ -50,6 +50,15 @@ Rows Walk(const Bytes& map) {
   return rows;
 }
 
+// The walk cut into `chunks` pieces, after a row already there (which a join must leave alone).
+Rows WalkInChunks(const Bytes& map, unsigned chunks) {
+  Rows rows{{0}, {TrackFlags().set(1)}};
+  WalkDayStretchesInChunks(map.data(), map.size() / 8, chunks, rows.days, rows.tracks);
+  rows.days.erase(rows.days.begin());
+  rows.tracks.erase(rows.tracks.begin());
+  return rows;
+}
+
 // One CHART.MAP record: the key's day and race word (big-endian), then a race record number.
 void PutRecord(Bytes& map, DayNumber day, std::uint16_t raceWord, std::uint32_t raceRecord) {
   PutBE16(map, day);
@@ -165,6 +174,76 @@ TEST(ChartDayWalk, EveryPatternOfTwoDaysMatchesTheReference) {
   }
 }
 
+// Every pattern of two days over up to seven records, cut into every number of pieces from two to
+// one more than there are records: a change of day, or none, at every edge of every piece, and
+// pieces of one record. Day 0 is one of the days, as is the day of the row already there.
+TEST(ChartDayWalk, EveryPatternInPiecesMatchesTheReference) {
+  const DayNumber pairs[][2] = {{0x0000, 0x0201}};
+  for (const auto& pair : pairs) {
+    for (unsigned count = 1; count <= 7; ++count) {
+      for (unsigned pattern = 0; pattern < (1u << count); ++pattern) {
+        Bytes map;
+        for (unsigned i = 0; i < count; ++i) {
+          PutRecord(map, pair[(pattern >> i) & 1u], testing::RaceWordOf(i * 29 % 128, 1, 0), i);
+        }
+        const Rows expected = ReferenceWalk(map);
+        for (unsigned chunks = 2; chunks <= count + 1; ++chunks) {
+          ASSERT_EQ(WalkInChunks(map, chunks), expected)
+              << pair[0] << "/" << pair[1] << ", " << count << " records, pattern " << pattern
+              << ", " << chunks << " pieces";
+        }
+      }
+    }
+  }
+}
+
+// Random maps of long runs on two or three days (so that many stretches cross the edges of the
+// pieces and days come back), walked in pieces.
+TEST(ChartDayWalk, RandomMapsInPiecesMatchTheReference) {
+  std::mt19937 random(20251221);
+  for (int round = 0; round < 1500; ++round) {
+    const unsigned count = 1 + random() % 400;
+    std::vector<DayNumber> days(2 + random() % 2);
+    for (DayNumber& day : days) day = static_cast<DayNumber>(random() % 3 == 0 ? 0 : random());
+    const unsigned longestRun = 1 + random() % 60;
+    Bytes map;
+    DayNumber day = 0;
+    unsigned left = 0;
+    for (unsigned i = 0; i < count; ++i) {
+      if (left == 0) {
+        day = days[random() % days.size()];
+        left = 1 + random() % longestRun;
+      }
+      --left;
+      PutRecord(map, day, static_cast<std::uint16_t>(random()),
+                static_cast<std::uint32_t>(random()));
+    }
+    const unsigned chunks = 2 + random() % 8;
+    ASSERT_EQ(WalkInChunks(map, chunks), ReferenceWalk(map))
+        << "round " << round << ", " << count << " records, " << chunks << " pieces";
+  }
+}
+
+// Maps big enough to be walked in pieces: one day throughout (one stretch over every piece), and
+// a damaged map whose day changes at every record (a row for each), walked in the pieces the
+// walk picks for itself and in four.
+TEST(ChartDayWalk, BigMapsAreWalkedInPiecesAsTheReference) {
+  constexpr unsigned kRecords = 1 << 20;
+  for (const bool everyRecordADay : {false, true}) {
+    SCOPED_TRACE(everyRecordADay ? "a day a record" : "one day");
+    Bytes map;
+    map.reserve(8 * kRecords);
+    for (unsigned i = 0; i < kRecords; ++i) {
+      const DayNumber day = everyRecordADay ? static_cast<DayNumber>(1 + i % 2) : 9000;
+      PutRecord(map, day, testing::RaceWordOf(i % 128, 1, 0), i);
+    }
+    const Rows expected = ReferenceWalk(map);
+    EXPECT_EQ(expected.days.size(), everyRecordADay ? kRecords : 1u);
+    EXPECT_TRUE(Walk(map) == expected);
+    EXPECT_TRUE(WalkInChunks(map, 4) == expected);
+  }
+}
+
 // Random maps: runs of records on a few days (so that days come back), every other byte of a
 // record random (the race number, entry and race record must not count as a change of day).
 TEST(ChartDayWalk, RandomMapsMatchTheReference) {
@@ -192,21 +271,25 @@ TEST(ChartDayWalk, RandomMapsMatchTheReference) {
 
 // A map cut after it was opened: the walk's reads past the new end see zeros instead of ending
 // the process, and the file is marked, so that the load then raises its error.
+// Walked in pieces, the reads that meet the cut are made on other threads too.
 TEST(ChartDayWalk, AMapCutBeforeTheWalkReadsZerosAndIsMarked) {
-  testing::TempFolder folder;
-  Bytes map(8, 0);  // the header record
-  for (unsigned i = 0; i < 40000; ++i) PutRecord(map, 500, testing::RaceWordOf(9, 1, 0), i);
-  testing::WriteFile(folder.Path(), "CHART.MAP", map);
-  RecordFile file;
-  file.Open(folder.Path(), "CHART.MAP", 8);
-  const std::uint8_t* records = file.Records(1, 40000);
-  ASSERT_EQ(::truncate((folder.Path() + "CHART.MAP").c_str(), 4096), 0);
+  for (const unsigned chunks : {1u, 4u}) {
+    SCOPED_TRACE(std::to_string(chunks) + " pieces");
+    testing::TempFolder folder;
+    Bytes map(8, 0);  // the header record
+    for (unsigned i = 0; i < 40000; ++i) PutRecord(map, 500, testing::RaceWordOf(9, 1, 0), i);
+    testing::WriteFile(folder.Path(), "CHART.MAP", map);
+    RecordFile file;
+    file.Open(folder.Path(), "CHART.MAP", 8, RecordFile::Access::Whole);
+    const std::uint8_t* records = file.Records(1, 40000);
+    ASSERT_EQ(::truncate((folder.Path() + "CHART.MAP").c_str(), 4096), 0);
 
-  Rows rows;
-  WalkDayStretches(records, 40000, rows.days, rows.tracks);
-  EXPECT_TRUE(file.Faulted());
-  EXPECT_EQ(rows.days, (std::vector<DayNumber>{0}));  // every byte now reads as zero
-  EXPECT_THROW(file.CheckIntact(), DatabaseError);
+    Rows rows;
+    WalkDayStretchesInChunks(records, 40000, chunks, rows.days, rows.tracks);
+    EXPECT_TRUE(file.Faulted());
+    EXPECT_EQ(rows.days, (std::vector<DayNumber>{0}));  // every byte now reads as zero
+    EXPECT_THROW(file.CheckIntact(), DatabaseError);
+  }
 }
 
 }  // namespace

@@ -216,6 +216,28 @@ TEST(ReadGuard, AFileCutWhileMappedEndsTheReadWithAnError) {
   EXPECT_EQ(file.Record(1)[0], 0x11);
 }
 
+// A file read whole at start is mapped with large pages where the kernel gives them (2 MB pieces
+// of the page cache mapped whole): a cut still reads as zeros and marks the file, in the middle
+// of a large page too.
+TEST(ReadGuard, AFileMappedWithLargePagesCutWhileMappedEndsTheReadWithAnError) {
+  constexpr std::size_t kBytes = 6u << 20;
+  TempFolder folder;
+  testing::WriteFile(folder.Path(), "CHART.MAP", Bytes(kBytes, 0x5A));
+  RecordFile file;
+  file.Open(folder.Path(), "CHART.MAP", 8, RecordFile::Access::Whole);
+  const std::uint8_t* records = file.Records(0, kBytes / 8);
+  unsigned sum = 0;
+  for (std::size_t offset = 0; offset < kBytes; offset += 4096) sum += records[offset];
+  EXPECT_EQ(sum, 0x5Au * (kBytes / 4096));
+  ASSERT_EQ(::truncate((folder.Path() + "CHART.MAP").c_str(), (3u << 20) + 4096), 0);
+
+  const std::uint8_t seen = *static_cast<const volatile std::uint8_t*>(records + (5u << 20));
+  EXPECT_EQ(seen, 0);
+  EXPECT_TRUE(file.Faulted());
+  EXPECT_EQ(ErrorOf([&] { file.CheckIntact(); }),
+            InFolder(folder.Path(), "CHART.MAP changed while it was being read; try again"));
+}
+
 // Only faults inside the database's mappings are caught: any other SIGBUS still ends the
 // process.
 TEST(ReadGuardDeathTest, AnyOtherBusErrorStillEndsTheProcess) {

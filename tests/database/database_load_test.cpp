@@ -6,9 +6,11 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <tuple>
 
 #include "raw_fixture.h"
+#include "viewer/database/chart_day_walk.h"
 #include "viewer/database/database_error.h"
 #include "viewer/database/utilities.h"
 
@@ -132,18 +134,29 @@ TEST_F(LoadTest, ChartDayTables) {
 }
 
 TEST_F(LoadTest, WalksEveryRecordOfALargeMap) {
-  // More than 65535 records and more than 511 day stretches.
-  std::vector<RaceSpec> main;
-  for (unsigned i = 0; i < 70000; ++i) {
-    main.push_back(
-        {KeyOf(static_cast<DayNumber>(1000 + i / 100), 1 + (i % 100) / 10, 1 + i % 10), 0});
+  // More than 65535 records and more than 511 day stretches; the bigger map is walked in pieces
+  // on threads of their own (on a machine with the processors for them), days crossing the
+  // pieces' edges (a third of 700 days is no whole day).
+  for (const unsigned perDay : {100u, 1200u}) {
+    SCOPED_TRACE(perDay);
+    const unsigned records = 700 * perDay;
+    std::vector<RaceSpec> main;
+    for (unsigned i = 0; i < records; ++i) {
+      main.push_back({KeyOf(static_cast<DayNumber>(1000 + i / perDay), 1 + i % perDay * 10 / perDay,
+                            1 + i % 10),
+                      0});
+    }
+    WriteCharts(*files_, main, {});
+    Load();
+    EXPECT_EQ(globals_.ChartDayCount, 700u);
+    EXPECT_EQ(globals_.ChartDays[1], 1699);
+    EXPECT_EQ(globals_.ChartDays[700], 1000);
+    EXPECT_EQ(TracksOfRow(700), (std::vector<unsigned>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    for (unsigned row = 1; row <= 700; ++row) ASSERT_EQ(globals_.ChartDays[row], 1700 - row);
   }
-  WriteCharts(*files_, main, {});
-  Load();
-  EXPECT_EQ(globals_.ChartDayCount, 700u);
-  EXPECT_EQ(globals_.ChartDays[1], 1699);
-  EXPECT_EQ(globals_.ChartDays[700], 1000);
-  EXPECT_EQ(TracksOfRow(700), (std::vector<unsigned>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  if (std::thread::hardware_concurrency() >= 3) {
+    EXPECT_EQ(DayWalkChunks(700 * 1200), 3u);
+  }
 }
 
 TEST_F(LoadTest, CurrentPeopleAreMasked) {
@@ -158,30 +171,36 @@ TEST_F(LoadTest, CurrentPeopleAreMasked) {
 
 TEST_F(LoadTest, Failures) {
   struct Case {
-    const char* file;
-    testing::Bytes bytes;
+    std::vector<const char*> files;  // each left with a header record of zeros only
     const char* message;
   };
   std::vector<Case> cases = {
       // HORSE.MAP names records that the header-only HORSE.IDX does not hold.
-      {"HORSE.IDX", testing::Bytes(32, 0),
+      {{"HORSE.IDX"}, "HORSE.IDX: the file holds 1 records, but HORSE.MAP record 1 names record 2"},
+      {{"trainer.IDX"}, "trainer.IDX: record 1 is past the end of the file (1 records)"},
+      {{"CHART.MAP"}, "CHART.MAP: record 1 is past the end of the file (1 records)"},
+      {{"CHART.IDX"}, "CHART.IDX: the file holds 1 records, but CHART.MAP record 1 names record 1"},
+      // The other files are read while CHART.MAP is walked; what is wrong with CHART.MAP's
+      // files is still told first.
+      {{"CHART.IDX", "HORSE.IDX", "trainer.IDX"},
+       "CHART.IDX: the file holds 1 records, but CHART.MAP record 1 names record 1"},
+      {{"HORSE.IDX", "trainer.IDX"},
        "HORSE.IDX: the file holds 1 records, but HORSE.MAP record 1 names record 2"},
-      {"trainer.IDX", testing::Bytes(32, 0),
-       "trainer.IDX: record 1 is past the end of the file (1 records)"},
-      {"CHART.MAP", testing::Bytes(8, 0),
-       "CHART.MAP: record 1 is past the end of the file (1 records)"},
   };
   for (const Case& c : cases) {
     auto files = std::make_shared<MemoryDatabase>();
     testing::WriteSmallDatabase(*files);
-    testing::WriteFile(*files, c.file, c.bytes);
+    for (const char* file : c.files) {
+      testing::WriteFile(*files, file,
+                         testing::Bytes(std::string(file) == "CHART.MAP" ? 8 : 32, 0));
+    }
     Database db;
     StartupGlobals globals;
     LoadOptions options;
     options.source = files;
     try {
       LoadDatabase(db, globals, options);
-      ADD_FAILURE() << c.file << ": expected DatabaseError";
+      ADD_FAILURE() << c.message << ": expected DatabaseError";
     } catch (const DatabaseError& e) {
       EXPECT_EQ(std::string(e.what()), testing::InFolder(files->Folder(), c.message));
     }

@@ -20,7 +20,15 @@ struct FileIdentity {
 };
 
 // How a file is going to be read, as a hint for the kernel's read-ahead.
-enum class ReadAccess { Normal, Random };
+enum class ReadAccess {
+  Normal,  // no hint
+  Random,  // a record here and there: no read-around
+  // Read whole at start (CHART.MAP's walk), then here and there: large pages, so that the first
+  // read takes the file in large pieces and every later mapping of it maps large pages.
+  Whole,
+  // Read whole at start, then at random (HORSE.MAP): large pages, and no read-around after.
+  WholeThenRandom,
+};
 
 // The cause of a failed open ("No such file or directory"); the record file adds the names.
 class ByteSourceError : public std::runtime_error {

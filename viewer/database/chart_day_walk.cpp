@@ -1,7 +1,11 @@
 #include "viewer/database/chart_day_walk.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "viewer/database/byte_order.h"
 #include "viewer/database/utilities.h"
@@ -104,13 +108,101 @@ class StretchWalk {
   std::vector<TrackFlags>& tracks_;
 };
 
+// The plain walk of count >= 1 records, pages mapped first.
+void WalkOnThisThread(const std::uint8_t* records, std::uint64_t count,
+                      std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks) {
+  FaultInPages(records, kRecordSize * count);
+  StretchWalk(days, tracks).Walk(records, count);
+}
+
+// Records from a few hundred thousand on take longer to walk than a thread takes to start and
+// join (about 50 microseconds here); past four pieces the walk waits on memory, not on the
+// processor.
+constexpr std::uint64_t kRecordsPerChunk = 1 << 18;
+constexpr unsigned kMostChunks = 4;
+
 }  // namespace
+
+void DayStretchWalk::Piece::Walk(const std::uint8_t* records) {
+  try {
+    WalkOnThisThread(records + kRecordSize * first, count, days, tracks);
+  } catch (...) {
+    error = std::current_exception();
+  }
+}
+
+DayStretchWalk::DayStretchWalk(const std::uint8_t* records, std::uint64_t count, unsigned chunks)
+    : records_(records), count_(count) {
+  const std::uint64_t pieces =
+      std::clamp<std::uint64_t>(chunks, 1, std::max<std::uint64_t>(count, 1));
+  if (count == 0 || pieces == 1) return;  // Finish walks it, on the calling thread
+  // Piece k holds records [count * k / pieces, count * (k + 1) / pieces).
+  pieces_ = std::vector<Piece>(pieces);
+  for (std::uint64_t k = 0; k < pieces; ++k) {
+    pieces_[k].first = count * k / pieces;
+    pieces_[k].count = count * (k + 1) / pieces - pieces_[k].first;
+  }
+  threads_.reserve(pieces);
+  for (Piece& piece : pieces_) {
+    try {
+      threads_.emplace_back([&piece, records] {
+        if (piece.Claim()) piece.Walk(records);
+      });
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: Finish walks the pieces left
+    }
+  }
+}
+
+DayStretchWalk::~DayStretchWalk() = default;  // the threads are joined
+
+void DayStretchWalk::Finish(std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks) {
+  if (count_ == 0) return;
+  if (pieces_.empty()) return WalkOnThisThread(records_, count_, days, tracks);
+  // A piece whose thread has not begun yet (a busy machine) is walked here instead, from the top
+  // one down: the threads of the lower pieces were started first.
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+    if (piece->Claim()) piece->Walk(records_);
+  }
+  for (std::jthread& thread : threads_) thread.join();
+  threads_.clear();
+
+  std::uint64_t rows = days.size();
+  for (const Piece& piece : pieces_) {
+    if (piece.error) std::rethrow_exception(piece.error);
+    rows += piece.days.size();
+  }
+  days.reserve(rows);
+  tracks.reserve(rows);
+  // From the top piece down, as the plain walk meets them. The top piece's first row is a row of
+  // its own, whatever rows were there before.
+  bool top = true;
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece, top = false) {
+    std::size_t from = 0;
+    if (!top && piece->days.front() == days.back()) {
+      tracks.back() |= piece->tracks.front();
+      from = 1;
+    }
+    days.insert(days.end(), piece->days.begin() + from, piece->days.end());
+    tracks.insert(tracks.end(), piece->tracks.begin() + from, piece->tracks.end());
+  }
+}
+
+unsigned DayWalkChunks(std::uint64_t count) {
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+  const std::uint64_t chunks =
+      std::min<std::uint64_t>({count / kRecordsPerChunk, kMostChunks, std::uint64_t{processors}});
+  return static_cast<unsigned>(std::max<std::uint64_t>(chunks, 1));
+}
 
 void WalkDayStretches(const std::uint8_t* records, std::uint64_t count,
                       std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks) {
-  if (count == 0) return;
-  FaultInPages(records, kRecordSize * count);
-  StretchWalk(days, tracks).Walk(records, count);
+  WalkDayStretchesInChunks(records, count, DayWalkChunks(count), days, tracks);
+}
+
+void WalkDayStretchesInChunks(const std::uint8_t* records, std::uint64_t count, unsigned chunks,
+                              std::vector<DayNumber>& days, std::vector<TrackFlags>& tracks) {
+  DayStretchWalk(records, count, chunks).Finish(days, tracks);
 }
 
 }  // namespace hoofline

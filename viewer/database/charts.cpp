@@ -24,7 +24,8 @@ void Charts::ChartOpen(const std::string& folder) {
 void Charts::ChartOpen(const DatabaseSource& source) {
   ChartClose();
   folder_ = source.Folder();
-  map_.Open(source, "CHART.MAP", 8);
+  // Walked whole by the start-up load, then searched.
+  map_.Open(source, "CHART.MAP", 8, RecordFile::Access::Whole);
   const std::uint8_t* header = map_.Header();
   mainCount_ = static_cast<std::int32_t>(LoadLE32(header));
   addedCount_ = static_cast<std::int32_t>(LoadLE32(header + 4));

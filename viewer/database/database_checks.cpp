@@ -72,13 +72,13 @@ void CheckHorseRecordNumbers(const Horses& horses) {
       std::min<std::uint64_t>(map.RecordCount(), static_cast<std::uint64_t>(Horses::kHorseLimit));
   if (count <= 1) return;
   // One pass over the whole file, which is otherwise read at random: read-around helps here.
-  map.Advise(RecordFile::Access::Normal);
+  map.Advise(RecordFile::Access::Whole);
   const std::uint8_t* first = map.Records(1, count - 1);
   const auto records =
       static_cast<std::uint32_t>(std::min<std::uint64_t>(idx.RecordCount(), 0x80000000u));
   // Numbers of 0 and below (as signed) name no record.
   const Offender bad = FirstInRange(first, count - 1, 4, 0, records, 0x80000000u);
-  map.Advise(RecordFile::Access::Random);
+  map.Advise(RecordFile::Access::WholeThenRandom);
   map.CheckIntact();
   if (bad.found) FailOutside(idx, map, bad);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <exception>
 
 #include "common/environs.h"
 #include "viewer/database/chart_day_walk.h"
@@ -23,27 +24,60 @@ using std::chrono::year_month_day;
 constexpr sys_days kDayZero =
     sys_days{std::chrono::year{1973} / std::chrono::November / std::chrono::day{28}};
 
-// Walks CHART.MAP from its last searched record back to record 1 straight over the mapped bytes:
-// one bounds check for the whole walk, no call per record. Because each run is sorted and the
-// walk goes backwards, the days come out newest first, the added run's before the main run's.
-void WalkChartDays(const Charts& charts, StartupGlobals& globals) {
-  const std::int64_t main = std::max<std::int64_t>(charts.MainCount(), 0);
-  const std::int64_t added = std::max<std::int64_t>(charts.AddedCount(), 0);
-  const auto total = static_cast<std::uint64_t>(main + added);
+// The walk of CHART.MAP from its last searched record back to record 1, straight over the mapped
+// bytes: one bounds check for the whole walk, no call per record. Because each run is sorted and
+// the walk goes backwards, the days come out newest first, the added run's before the main run's.
+// A big map is walked on threads of their own while the load goes on.
+class ChartDayWalk {
+ public:
+  explicit ChartDayWalk(const Charts& charts)
+      : total_(SearchedRecords(charts)),
+        walk_(total_ == 0 ? nullptr : charts.MapFile().Records(1, total_), total_,
+              DayWalkChunks(total_)) {}
 
-  globals.ChartDays.assign(1, 0);  // row 0 is never used
-  globals.TrackPresence.assign(1, {});
-  globals.ChartDayCount = 0;
-  if (total == 0) return;
+  void Finish(StartupGlobals& globals) {
+    globals.ChartDays.assign(1, 0);  // row 0 is never used
+    globals.TrackPresence.assign(1, {});
+    walk_.Finish(globals.ChartDays, globals.TrackPresence);
+    globals.ChartDayCount = static_cast<std::uint32_t>(globals.ChartDays.size() - 1);
+  }
 
-  const std::uint8_t* first = charts.MapFile().Records(1, total);
-  WalkDayStretches(first, total, globals.ChartDays, globals.TrackPresence);
-  globals.ChartDayCount = static_cast<std::uint32_t>(globals.ChartDays.size() - 1);
-}
+ private:
+  static std::uint64_t SearchedRecords(const Charts& charts) {
+    const std::int64_t main = std::max<std::int64_t>(charts.MainCount(), 0);
+    const std::int64_t added = std::max<std::int64_t>(charts.AddedCount(), 0);
+    return static_cast<std::uint64_t>(main + added);
+  }
+
+  std::uint64_t total_;
+  DayStretchWalk walk_;
+};
 
 // The middle record of a searched index, (MainCount + AddedCount) div 2 + 1.
 std::int64_t MiddleRecord(std::int64_t mainCount, std::int64_t addedCount) {
   return (mainCount + addedCount) / 2 + 1;
+}
+
+// HORSE.MAP and the people files: opened, checked, and their middle records read.
+void LoadOtherFiles(Database& db, const DatabaseSource& source, StartupGlobals& globals) {
+  db.horses.HorseOpen(source);
+  CheckHorseRecordNumbers(db.horses);
+  globals.CurrentHorse =
+      db.horses.HorseRead(MiddleRecord(db.horses.MainCount(), db.horses.AddedCount())).Horse();
+
+  PersonRecord person;
+  db.trainers.TrainerOpen(source);
+  db.trainers.Read(
+      static_cast<std::uint32_t>(MiddleRecord(db.trainers.MainCount(), db.trainers.AddedCount())),
+      person);
+  globals.CurrentTrainer = TrainerNumberOf(person.Number);
+
+  person = PersonRecord{};
+  db.jockeys.JockeyOpen(source);
+  db.jockeys.Read(
+      static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
+      person);
+  globals.CurrentJockey = JockeyNumberOf(person.Number);
 }
 
 }  // namespace
@@ -101,28 +135,20 @@ LoadResult LoadDatabase(Database& db, StartupGlobals& globals, const LoadOptions
   const DayNumber lastAdded = KeyDay(charts.ChartMapRead(main + added).Key);
   if (lastAdded > globals.LastChartDay) globals.LastChartDay = lastAdded;
   globals.LastChartText = DayText(globals.LastChartDay).substr(0, 15);
-  WalkChartDays(charts, globals);
+
+  // The other files are opened and checked while CHART.MAP is walked; what they raise is raised
+  // after what the walk and its checks raise, as if one file were loaded after the other.
+  ChartDayWalk walk(charts);
+  std::exception_ptr otherFilesError;
+  try {
+    LoadOtherFiles(db, source, globals);
+  } catch (...) {
+    otherFilesError = std::current_exception();
+  }
+  walk.Finish(globals);
   charts.MapFile().CheckIntact();
   CheckChartRecordNumbers(charts);
-
-  db.horses.HorseOpen(source);
-  CheckHorseRecordNumbers(db.horses);
-  globals.CurrentHorse =
-      db.horses.HorseRead(MiddleRecord(db.horses.MainCount(), db.horses.AddedCount())).Horse();
-
-  PersonRecord person;
-  db.trainers.TrainerOpen(source);
-  db.trainers.Read(
-      static_cast<std::uint32_t>(MiddleRecord(db.trainers.MainCount(), db.trainers.AddedCount())),
-      person);
-  globals.CurrentTrainer = TrainerNumberOf(person.Number);
-
-  person = PersonRecord{};
-  db.jockeys.JockeyOpen(source);
-  db.jockeys.Read(
-      static_cast<std::uint32_t>(MiddleRecord(db.jockeys.MainCount(), db.jockeys.AddedCount())),
-      person);
-  globals.CurrentJockey = JockeyNumberOf(person.Number);
+  if (otherFilesError) std::rethrow_exception(otherFilesError);
 
   LoadResult result;
   for (const RecordFile* file : DatabaseFiles(db)) {

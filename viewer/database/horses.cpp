@@ -18,9 +18,10 @@ void Horses::HorseOpen(const std::string& folder) {
 void Horses::HorseOpen(const DatabaseSource& source) {
   HorseClose();
   folder_ = source.Folder();
-  // Both are read at random, a record here and there: no read-around.
+  // Both are read at random, a record here and there: no read-around. The start-up load checks
+  // the whole of HORSE.MAP first.
   idx_.Open(source, "HORSE.IDX", 32, RecordFile::Access::Random);
-  map_.Open(source, "HORSE.MAP", 4, RecordFile::Access::Random);
+  map_.Open(source, "HORSE.MAP", 4, RecordFile::Access::WholeThenRandom);
   map_.Header();
   const std::uint8_t* header = idx_.Header();
   mainCount_ = static_cast<std::int32_t>(LoadLE32(header));

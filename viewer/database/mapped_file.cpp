@@ -26,8 +26,23 @@ FileIdentity IdentityOf(const struct stat& info) {
   return identity;
 }
 
-int AdviceFor(ReadAccess access) {
-  return access == ReadAccess::Random ? MADV_RANDOM : MADV_NORMAL;
+bool ReadAtRandom(ReadAccess access) {
+  return access == ReadAccess::Random || access == ReadAccess::WholeThenRandom;
+}
+
+bool ReadWhole(ReadAccess access) {
+  return access == ReadAccess::Whole || access == ReadAccess::WholeThenRandom;
+}
+
+// The hints for a file read whole at start and of the read-ahead; each is only a hint, and a
+// kernel that does not know one goes on without it.
+void AdviseMapping(void* mapped, std::uint64_t size, ReadAccess access) {
+  // Large pages: the first read of the file fills the page cache with 2 MB pieces (read 2 to 4 MB
+  // at a time), and every later mapping of it, advised or not, then maps those pieces whole
+  // instead of faulting in 4 kB pages one by one. Wrong for a file read at random only: each
+  // cold look-up would read megabytes.
+  if (ReadWhole(access)) ::madvise(mapped, size, MADV_HUGEPAGE);
+  ::madvise(mapped, size, ReadAtRandom(access) ? MADV_RANDOM : MADV_NORMAL);
 }
 
 // Closes the descriptor and raises the cause.
@@ -63,8 +78,8 @@ MappedFile::MappedFile(std::string path, ReadAccess access) : path_(std::move(pa
     void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (mapped == MAP_FAILED) FailAndClose(fd, std::strerror(errno));
     // Without read-around a cold look-up in a big file reads a few pages, not megabytes. The
-    // backward start-up walk gets no hint: both hints make a cold backward walk much slower.
-    if (access == ReadAccess::Random) ::madvise(mapped, size, MADV_RANDOM);
+    // backward start-up walk gets no read-ahead hint: both make a cold backward walk much slower.
+    if (access != ReadAccess::Normal) AdviseMapping(mapped, size, access);
     data_ = static_cast<const std::uint8_t*>(mapped);
     size_ = size;
     guardSlot_ = ReadGuard::Register(mapped, size);
@@ -93,7 +108,7 @@ void MappedFile::WillNeed(std::uint64_t offset, std::uint64_t length) const {
 }
 
 void MappedFile::Advise(ReadAccess access) const {
-  if (data_ != nullptr) ::madvise(const_cast<std::uint8_t*>(data_), size_, AdviceFor(access));
+  if (data_ != nullptr) AdviseMapping(const_cast<std::uint8_t*>(data_), size_, access);
 }
 
 }  // namespace hoofline

@@ -14,13 +14,15 @@ class MappedFile final : public ByteSource {
  public:
   // Opens and maps `path`. Only a regular file is opened, never blocking on a pipe or a device.
   // An empty file is not mapped (it has no bytes). Random access tells the kernel not to read
-  // ahead (for files read at random); Normal gives no hint. Raises ByteSourceError with the
+  // ahead (for files read at random); Normal gives no hint; a file read whole at start is mapped
+  // with large pages (see ReadAccess). Raises ByteSourceError with the
   // cause ("No such file or directory", "Is a directory", "not a regular file").
   MappedFile(std::string path, ReadAccess access);
   ~MappedFile() override;
 
   // One fstatat of the path, following links.
   std::optional<FileIdentity> IdentityNow() const override;
+  // Changes the read-ahead hint; large pages, once asked for, stay.
   void Advise(ReadAccess access) const override;
   void WillNeed(std::uint64_t offset, std::uint64_t length) const override;
 

@@ -35,7 +35,8 @@ class RecordFile {
   // names the folder and the file ("/home/u/Data: HORSE.MAP: No such file or directory"). Only a
   // regular file is opened, never blocking on a pipe or a device. An empty file opens with 0
   // records and is not mapped. Opening an open file closes it first. Access::Random tells the
-  // kernel not to read ahead (for files read at random); Normal gives no hint.
+  // kernel not to read ahead (for files read at random); Normal gives no hint; Whole and
+  // WholeThenRandom map a file read whole at start with large pages (see ReadAccess).
   void Open(const std::string& folder, const std::string& fileName, std::size_t recordSize,
             Access access = Access::Normal);
   // The same over any source of database files: the name is resolved by the source (letter case
