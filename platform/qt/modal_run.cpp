@@ -43,8 +43,9 @@ int RunModal(QDialog& dialog, QWidget* focus, QWidget* owner) {
   // Modal before it shows: a window made modal once visible blocks no other window.
   dialog.setModal(true);
   dialog.show();
-  // Its own place (set before or while it showed) unless that is partly off the screen.
-  KeepOnScreen(dialog);
+  // Its own place (set before or while it showed) unless that is partly off the screen, then
+  // and once its frame is drawn.
+  KeepOnScreenWhenShown(dialog);
   ActivateNow(dialog);
   if (focus != nullptr) focus->setFocus(Qt::ActiveWindowFocusReason);
   int result = 0;

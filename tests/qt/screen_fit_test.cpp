@@ -100,5 +100,23 @@ TEST_F(ScreenFit, TheCompactLayoutAndTheMovedMainWindowStayInside) {
   });
 }
 
+// A window manager frames and places a window as it maps it, and may report its own place
+// only after the window is up: a place with the caption above the screen is brought back in.
+TEST_F(ScreenFit, ASideWindowPlacedAboveTheScreenAsItShowsComesBackIn) {
+  Start();
+  QRect settled;
+  auto watch = WhenModal<ChartBrowserDialog>([&](ChartBrowserDialog* window) {
+    ASSERT_TRUE(WaitUntil([&] { return window->windowHandle()->isExposed(); }));
+    window->move(window->x(), Area().top() - 30);
+    WaitUntil([&] { return Area().contains(window->frameGeometry()); }, 2000);
+    settled = window->frameGeometry();
+    window->close();
+  });
+  Press(form_.get(), Qt::Key_F5);
+  ASSERT_TRUE(WaitUntil([&] { return watch.ran(); }));
+  ASSERT_TRUE(WaitForNameField());
+  ExpectInside(settled, "chart browser");
+}
+
 }  // namespace
 }  // namespace hoofline::gui_test

@@ -237,7 +237,9 @@ void MainForm::ApplyLayout(bool wide) {
   }
   QCoreApplication::processEvents();
   move(x(), wide ? y() / 2 : 0);
-  KeepOnScreen(*this);
+  // The frame is drawn as the window first shows: a top edge of 0 set before would leave the
+  // caption above the screen.
+  KeepOnScreenWhenShown(*this);
   QCoreApplication::processEvents();
 }
 
