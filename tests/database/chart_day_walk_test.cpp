@@ -197,27 +197,36 @@ TEST(ChartDayWalk, EveryPatternInPiecesMatchesTheReference) {
   }
 }
 
+// A map of `count` records in runs on `dayCount` days drawn at random (a third of them day 0),
+// each run from 1 to a length drawn up to `longestRunBound`, every other field of a record random
+// (the race number, entry and race record must not count as a change of day).
+Bytes RandomRunsMap(std::mt19937& random, unsigned count, unsigned dayCount,
+                    unsigned longestRunBound) {
+  std::vector<DayNumber> days(dayCount);
+  for (DayNumber& day : days) day = static_cast<DayNumber>(random() % 3 == 0 ? 0 : random());
+  const unsigned longestRun = 1 + random() % longestRunBound;
+  Bytes map;
+  DayNumber day = 0;
+  unsigned left = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    if (left == 0) {
+      day = days[random() % days.size()];
+      left = 1 + random() % longestRun;
+    }
+    --left;
+    PutRecord(map, day, static_cast<std::uint16_t>(random()), static_cast<std::uint32_t>(random()));
+  }
+  return map;
+}
+
 // Random maps of long runs on two or three days (so that many stretches cross the edges of the
 // pieces and days come back), walked in pieces.
 TEST(ChartDayWalk, RandomMapsInPiecesMatchTheReference) {
   std::mt19937 random(20251221);
   for (int round = 0; round < 1500; ++round) {
     const unsigned count = 1 + random() % 400;
-    std::vector<DayNumber> days(2 + random() % 2);
-    for (DayNumber& day : days) day = static_cast<DayNumber>(random() % 3 == 0 ? 0 : random());
-    const unsigned longestRun = 1 + random() % 60;
-    Bytes map;
-    DayNumber day = 0;
-    unsigned left = 0;
-    for (unsigned i = 0; i < count; ++i) {
-      if (left == 0) {
-        day = days[random() % days.size()];
-        left = 1 + random() % longestRun;
-      }
-      --left;
-      PutRecord(map, day, static_cast<std::uint16_t>(random()),
-                static_cast<std::uint32_t>(random()));
-    }
+    const unsigned dayCount = 2 + random() % 2;
+    const Bytes map = RandomRunsMap(random, count, dayCount, 60);
     const unsigned chunks = 2 + random() % 8;
     ASSERT_EQ(WalkInChunks(map, chunks), ReferenceWalk(map))
         << "round " << round << ", " << count << " records, " << chunks << " pieces";
@@ -250,21 +259,8 @@ TEST(ChartDayWalk, RandomMapsMatchTheReference) {
   std::mt19937 random(20181205);
   for (int round = 0; round < 3000; ++round) {
     const unsigned count = random() % 300;
-    std::vector<DayNumber> days(1 + random() % 4);
-    for (DayNumber& day : days) day = static_cast<DayNumber>(random() % 3 == 0 ? 0 : random());
-    const unsigned longestRun = 1 + random() % 12;
-    Bytes map;
-    DayNumber day = 0;
-    unsigned left = 0;
-    for (unsigned i = 0; i < count; ++i) {
-      if (left == 0) {
-        day = days[random() % days.size()];
-        left = 1 + random() % longestRun;
-      }
-      --left;
-      PutRecord(map, day, static_cast<std::uint16_t>(random()),
-                static_cast<std::uint32_t>(random()));
-    }
+    const unsigned dayCount = 1 + random() % 4;
+    const Bytes map = RandomRunsMap(random, count, dayCount, 12);
     ASSERT_EQ(Walk(map), ReferenceWalk(map)) << "round " << round << ", " << count << " records";
   }
 }

@@ -24,8 +24,8 @@ class Cp437Glyphs {
   // The glyph's advance in pixels, as text layout gives it (asked of the font at the first use:
   // the font loads the glyph to tell it).
   qreal Advance(std::uint8_t byte) const;
-  // The character as Unicode.
-  QChar Character(std::uint8_t byte) const { return character_[byte]; }
+  // The character as Unicode (every CP437 character lies in the Basic Multilingual Plane).
+  static QChar Character(std::uint8_t byte);
 
  private:
   QRawFont rawFont_;
@@ -33,7 +33,6 @@ class Cp437Glyphs {
   std::array<quint32, 256> glyph_{};
   mutable std::array<qreal, 256> advance_{};
   mutable std::array<bool, 256> advanceKnown_{};
-  std::array<QChar, 256> character_{};
 };
 
 }  // namespace hoofline
